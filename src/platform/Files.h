@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// File operations that report failure instead of throwing.
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Writes beside the file and renames, so a crash leaves the old contents or the new, whole.
+[[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames a damaged file to a free name beside it, with its "-wal" and "-shm" files if it has any.
+bool SetAside(const std::filesystem::path& file);
+
+// The player's folder for this game, by the XDG rules.
+std::filesystem::path DefaultDataFolder();
+
+// An empty folder that is removed, with what it then holds, when this goes away.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace Files
