@@ -20,6 +20,7 @@ bool SetAside(const std::filesystem::path& file);
 std::filesystem::path DefaultDataFolder();
 
 // An empty folder that is removed, with what it then holds, when this goes away.
+// Unlike the rest it throws, when the system has no room for one.
 class TemporaryFolder {
  public:
   TemporaryFolder();

@@ -22,6 +22,8 @@ class Resources {
   std::optional<std::string> Read(std::string_view name) const;
 
  private:
+  void ReportMissing(std::string_view name) const;
+
   std::filesystem::path folder_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
 };

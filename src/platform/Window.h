@@ -38,6 +38,8 @@ class Window {
   Event<bool> focusChanged;
 
  private:
+  void SetFocused(bool focused, Input& input);
+
   struct Native;
   std::unique_ptr<Native> native_;
 };

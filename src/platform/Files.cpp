@@ -1,0 +1,102 @@
+#include "platform/Files.h"
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+constexpr const char* kGameFolder = "pobrix";
+constexpr std::array kCompanionSuffixes{"-wal", "-shm"};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool WriteDurably(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fdatasync(descriptor) == 0;
+}
+
+// The XDG rules ignore a relative path.
+std::optional<fs::path> FolderFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || !fs::path(value).is_absolute()) return std::nullopt;
+  return value;
+}
+
+fs::path HomeFolder() {
+  if (const auto home = FolderFromEnvironment("HOME")) return *home;
+  const passwd* user = getpwuid(getuid());
+  return user ? user->pw_dir : ".";
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+  const std::unique_ptr<std::FILE, CloseFile> stream(std::fopen(file.c_str(), "rbe"));
+  if (!stream) return std::nullopt;
+  std::string bytes;
+  std::array<char, 1 << 16> block;
+  while (!std::feof(stream.get())) {
+    bytes.append(block.data(), std::fread(block.data(), 1, block.size(), stream.get()));
+    if (std::ferror(stream.get())) return std::nullopt;
+  }
+  return bytes;
+}
+
+bool Replace(const fs::path& file, std::string_view bytes) {
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkstemp(draft.data());
+  if (descriptor < 0) return false;
+  const bool written = WriteDurably(descriptor, bytes);
+  const bool closed = close(descriptor) == 0;
+  if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+  std::remove(draft.c_str());
+  return false;
+}
+
+bool SetAside(const fs::path& file) {
+  std::error_code error;
+  std::string aside = file.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  if (error) return false;
+  for (const char* suffix : kCompanionSuffixes) {
+    fs::rename(file.string() + suffix, aside + suffix, error);
+  }
+  return true;
+}
+
+fs::path DefaultDataFolder() {
+  return FolderFromEnvironment("XDG_DATA_HOME").value_or(HomeFolder() / ".local/share") /
+         kGameFolder;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "pobrix-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+  path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace Files
