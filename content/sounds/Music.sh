@@ -42,7 +42,8 @@ sample Am backing A2 E3 A3 C4 E4
 bars=0
 bar() {
   local start
-  start=$(calc "$((bars++)) * $bar_length")
+  start=$(calc "$bars * $bar_length")
+  ((++bars))
   sample "tune$bars" line lead 0 "${@:2}"
   play "$start" -3 "tune$bars"
   play "$start" -7 "$1"
