@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+// How the desktop presents the game.
+inline constexpr const char* kAppName = "Pobrix";
+inline constexpr const char* kAppIcon = "Icon.png";  // a resource
+
 // Facts about the machine and the app that hold for a whole run.
 struct DeviceInfo {
   // Reads the locale and the machine's names from the system.

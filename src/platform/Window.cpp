@@ -8,12 +8,11 @@
 #include <map>
 #include <utility>
 
+#include "platform/Device.h"
 #include "platform/Resources.h"
 
 namespace {
 
-constexpr const char* kTitle = "Pobrix";
-constexpr const char* kIcon = "Icon.png";
 constexpr glm::ivec2 kStandardSize{540, 960};
 constexpr glm::ivec2 kSmallestSize{180, 320};
 constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
@@ -62,7 +61,7 @@ class VideoSystem {
                             SDL_HINT_OVERRIDE);
     // SDL turns Ctrl+C into a quit event, which a tool that waits for input would never see.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -92,7 +91,7 @@ SDL_Window* OpenWindow(const WindowDef& def) {
 
   const glm::ivec2 size = def.size.value_or(def.offscreen ? kStandardSize : FittedSize());
   SDL_Window* window =
-      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_CreateWindow(kAppName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("Cannot open a window with OpenGL ES 3");
   const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -101,7 +100,7 @@ SDL_Window* OpenWindow(const WindowDef& def) {
 }
 
 void SetIcon(SDL_Window* window) {
-  const auto file = Resources().Find(kIcon);
+  const auto file = Resources().Find(kAppIcon);
   if (SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
