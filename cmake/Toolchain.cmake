@@ -20,6 +20,8 @@ if(POBRIX_SANITIZERS)
   # Instrumented code trips this warning inside the standard library.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=${POBRIX_SANITIZERS})
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  link_libraries(sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)
