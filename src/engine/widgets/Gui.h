@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "util/Math.h"
+
+class Component;
+
+// Dear ImGui, for the editor. Lay windows out in Component::OnGui:
+//
+//   if (Gui::Window window{*this, {.title = "Level", .position = {8, 8}, .size = {200, 0}}}) {
+//     if (Gui::Button("Publish")) Publish();
+//   }
+//
+// ImGui runs only in frames that open a Gui::Window or call Gui::Begin, so call it only after one
+// of those. It measures in canvas units from the top left corner, y down.
+namespace Gui {
+
+void Begin(const Component& owner);
+
+// The whole screen, in canvas units.
+Vec2 ScreenSize(const Component& owner);
+
+struct WindowDef {
+  std::string title;  // tells windows apart; what follows "##" is not shown
+  Vec2 position;
+  Vec2 size;   // 0 along an axis fits the content, as far as the screen allows
+  Vec2 pivot;  // the point of the window that lies at `position`; (1, 1) is its bottom right
+  bool titleBar = true;
+  bool movable = false;  // then `position` is only where it first appears
+  int flags = 0;         // further ImGuiWindowFlags
+};
+
+// Open for as long as it lives. Dragging its background scrolls it.
+class Window {
+ public:
+  Window(const Component& owner, const WindowDef& def);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  explicit operator bool() const { return visible_; }
+
+ private:
+  bool visible_;
+};
+
+// ImGui's own, but listed by UiSystem::VisibleControls and VisibleTexts. A label "Shown##Name"
+// gives the control a name apart from its text. Those that edit return whether they did.
+bool Button(const std::string& label, Vec2 size = {});  // a width of -1 fills the line
+bool Selectable(const std::string& label, bool selected);
+bool Checkbox(const std::string& label, bool& value);
+bool Slider(const std::string& label, float& value, float min, float max,
+            const char* format = "%.2f");
+bool Slider(const std::string& label, int& value, int min, int max);
+bool InputText(const std::string& label, std::string& text, bool masked = false);
+bool InputLines(const std::string& label, std::string& text, Vec2 size);
+void Text(std::string_view text);  // wraps
+void Text(std::string_view text, Color color);
+void Image(std::string_view picture, Vec2 size, Color tint = kWhite);
+
+// Lists the item that a plain ImGui call has just made.
+void NoteControl(std::string_view label);
+
+}  // namespace Gui
