@@ -37,6 +37,7 @@ class Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // else dropping a request waits for its name lookup
     Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    if (!request.proxy.empty()) Set(CURLOPT_PROXY, request.proxy.c_str());
     if (request.timeout) {
       Set(CURLOPT_TIMEOUT, static_cast<long>(request.timeout->count()));
     } else {

@@ -43,6 +43,7 @@ struct HttpRequest {
   std::variant<WebForm, std::string> body;
   std::vector<Header> headers;  // a "Content-Type" here replaces the form's own
   std::optional<std::chrono::seconds> timeout;
+  std::string proxy;  // empty: whichever the environment names
 };
 
 struct HttpReply {
