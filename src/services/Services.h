@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/analytics/AnalyticsConfig.h"
 #include "util/Math.h"
 #include "util/Singleton.h"
 
@@ -15,6 +16,8 @@ struct Platform;
 struct ServicesDef {
   std::string analyticsUrl;  // the gateway's host; empty: no event is queued or sent
   std::string proxyServer;   // for the gateway; empty: the system's own setting
+  AnalyticsConfig analytics;
+  bool crashReporting = true;
 
   // One of Cohort::kChoices, for this run. Not given: the stored one, or else "FreeSkins".
   std::optional<std::string> cohort;

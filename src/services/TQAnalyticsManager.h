@@ -48,6 +48,7 @@ class TQAnalyticsManager : public Component, public Singleton<TQAnalyticsManager
   void OnFirstFrame() override;
 
   bool IsLevelStarted(std::string_view caller) const;
+  bool AbandonLevel(std::string_view caller);  // false if none was started
   void ReportNewDay();
   void Increment(std::string_view counter);
   int PlayerLevel() const;
