@@ -30,8 +30,7 @@ class Transfer {
   Transfer(const HttpRequest& request, HttpClient::Callback done) : done_(std::move(done)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(CURLOPT_SSL_VERIFYPEER, 1L);
-    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    VerifyCertificates();
     Set(CURLOPT_USERAGENT, "Pobrix/" POBRIX_VERSION);
     Set(CURLOPT_ACCEPT_ENCODING, "");
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -75,6 +74,16 @@ class Transfer {
   template <class Value>
   void Set(CURLoption option, Value value) {
     curl_easy_setopt(handle(), option, value);
+  }
+
+  void VerifyCertificates() {
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    // Reading the system's bundle takes over a frame. Curl keeps it for later connections only if
+    // it is not also given the folder of the same certificates.
+    char* bundle = nullptr;
+    curl_easy_getinfo(handle(), CURLINFO_CAINFO, &bundle);
+    if (bundle) Set(CURLOPT_CAPATH, nullptr);
   }
 
   void SetBody(const std::string& bytes) {
