@@ -59,3 +59,26 @@ function(pobrix_synthesize_sounds)
   add_dependencies(content sounds)
 endfunction()
 pobrix_synthesize_sounds()
+
+# pobrix_pack_databases(<target> OUTPUT <folder> [HINTS <folder>] [DEPENDS <file or target>...])
+# Makes LocalDB006.db and PlayerDB.db, with whichever <id>.hint files the hints folder holds.
+function(pobrix_pack_databases target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;HINTS" "DEPENDS")
+  set(patterns schema/*.sql stages.json app_config.json text/*.json levels/*.json)
+  list(TRANSFORM patterns PREPEND ${POBRIX_CONTENT_SOURCE}/)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  # Only this list changes when a source is removed.
+  set(listing ${PROJECT_BINARY_DIR}/${target}-sources.txt)
+  file(GENERATE OUTPUT ${listing} CONTENT "${sources}")
+  set(options --content ${POBRIX_CONTENT_SOURCE} --output ${arg_OUTPUT})
+  if(arg_HINTS)
+    list(APPEND options --hints ${arg_HINTS})
+  endif()
+  set(outputs ${arg_OUTPUT}/LocalDB006.db ${arg_OUTPUT}/PlayerDB.db)
+  add_custom_command(OUTPUT ${outputs} COMMAND pobrix-pack ${options}
+                     DEPENDS pobrix-pack ${sources} ${listing} ${arg_DEPENDS}
+                     COMMENT "Packing the databases" VERBATIM)
+  add_custom_target(${target} DEPENDS ${outputs})
+endfunction()
+pobrix_pack_databases(databases OUTPUT ${POBRIX_CONTENT_DIR})
+add_dependencies(content databases)

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,7 @@ class LocalDB {
   void DidRestartLevel(int level_id);
   void SetLevelStars(int level_id, int stars);
   void UnlockSolution(int level_id);
-  void UploadLevelStats(const LevelStats& lvl, bool important);
+  void UploadLevelStats(LevelStats lvl, bool important);  // stores it as due, and posts it
   void CheckLevelStatsToUpload();
   void ReportLevelSkipped(int level_id);
   void consumeSolution(int amount, int solutions);
@@ -217,13 +218,19 @@ class LocalDB {
 
   // Handlers that pass on a reply whose "error" is 0, and ignore all else.
   static ReplyHandlers OnAccepted(std::function<void(const JsonNode&)> apply);
+  // The same, and only if its "status" says that there are changes.
+  static ReplyHandlers OnChanges(std::function<void(const JsonNode&)> apply);
   ReplyHandlers Guarded(ReplyHandlers handlers) const;
+  int UserNumber() const;
   std::string DaysFromNow(int days) const;
   std::string FirstAppVersion() const;
+  void WarnOnce(const std::string& message) const;  // for faults that are met in every frame
 
   LevelState MinimumListedState() const;
-  std::vector<Stage> Adopt(std::vector<Stage> stages) const;
+  std::optional<Stage> Adopt(std::optional<Stage> stage) const;
+  JsonNode StageOption(const Stage& stage, std::string_view key) const;
   std::optional<int> FirstLevelOf(int stage_id, LevelState lowestState) const;
+  std::optional<int> FindOpenLevel(int picker_id, int belowStageId, double afterSortOrder) const;
   bool IsLevelUnlocked(int level_id) const;
 
   void DidUploadLevelStats(const JsonNode& reply, LevelStats posted);
@@ -234,13 +241,16 @@ class LocalDB {
   bool StoreLevels(const JsonNode& rows);
   bool StoreSolutions(const JsonNode& rows);
   void StoreSolution(const JsonNode& row);
+  bool StoreEach(const JsonNode& rows, const std::function<void(const JsonNode&)>& store,
+                 std::string_view firstStatement = {});
   void StoreSyncTime(std::string_view name, const JsonNode& reply);
+  void StoreTimePreference(std::string_view key, const JsonNode& time);
 
+  void RequestSolution(int level_id, ReplyHandlers handlers);
   void GetSolutionCriticalSucceeded(const JsonNode& reply, int level_id);
   void GetSolutionCriticalFailed(int level_id);
 
-  void GotLevelstats(std::vector<JsonNode> rows, bool sameAccount);
-  void StoreLastLogin(const JsonNode& last_active);
+  void DidReinstall();
   std::string GameServicesName() const;
 
   Platform& platform_;
@@ -250,6 +260,7 @@ class LocalDB {
   std::unique_ptr<Database> localDB_;  // has the player's tables too, as PlayerDB.LevelStats
   std::list<Job> jobs_;
   std::vector<int> solvedThisRun_;  // level ids, in order
+  mutable std::set<std::string> warnings_;
 
   std::optional<GameServices> gameServices_;  // set up by the first GPGSLogin
   bool googlePlayUserChanged_ = false;

@@ -40,7 +40,8 @@ inline constexpr int kInsaneTrack = 2;
 inline constexpr int kAllTracks = -1;
 
 struct Level {
-  // Takes over what a row of a server reply holds; other fields keep their values.
+  // Takes over what a row of a server reply holds, which makes it uploaded. Other fields keep
+  // their values.
   void Merge(const JsonNode& row);
   std::string ToString() const;
 

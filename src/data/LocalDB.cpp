@@ -1,0 +1,114 @@
+// Setting up the data layer, and what all its parts share.
+
+#include "data/LocalDB.h"
+
+#include <utility>
+
+#include "data/Database.h"
+#include "data/DatabaseFiles.h"
+#include "data/WhileAlive.h"
+#include "platform/Platform.h"
+#include "records/Text.h"
+#include "util/Log.h"
+
+namespace {
+
+// How far back the editor's syncs reach once an update has replaced the content.
+constexpr int kShowroomDays = 365;
+constexpr int kOwnLevelsDays = 14;
+
+void Guard(auto& handler, const std::shared_ptr<const void>& owner) {
+  if (handler) handler = WhileAlive(owner, std::move(handler));
+}
+
+}  // namespace
+
+LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platform,
+                 PlayerData& player, LocalDBListener& listener)
+    : user_id(std::move(user_id)),
+      server_url(std::move(server_url_in)),
+      isWizard(platform.preferences.GetInt("wizard") == 1),
+      platform_(platform),
+      player_(player),
+      listener_(listener) {
+  Log::Debug("Setup localDB {} {}", DBInfo::kContentFile, DBInfo::kPlayerFile);
+  Preferences& preferences = platform.preferences;
+  const std::string& version = platform.info.appVersion;
+  const std::string lastVersion = preferences.GetString("last_app_version", version);
+  Log::Debug("Last version:{} this version:{}", lastVersion, version);
+  const bool updated = lastVersion != version;
+
+  OpenDatabases databases = InstallDatabases(platform, updated, UserNumber());
+  playerDB_ = std::move(databases.player);
+  localDB_ = std::move(databases.content);
+
+  // An update whose content could not be put in place is tried again at the next start.
+  if (databases.contentIsCurrent) preferences.SetString("last_app_version", version);
+  if (updated) {
+    std::error_code ignored;
+    std::filesystem::remove(platform.dataFolder / "LocalDBtemp.db", ignored);
+    preferences.SetString("recent_levels", DaysFromNow(-kShowroomDays));
+    preferences.SetString("my_levels", DaysFromNow(-kOwnLevelsDays));
+  }
+  Log::Debug("Setup localDB Done");
+}
+
+LocalDB::~LocalDB() = default;
+
+void LocalDB::Tick() {
+  // A job may start others, which have had their turn in this frame by then.
+  std::list<Job> running = std::exchange(jobs_, {});
+  running.remove_if([](Job& job) { return !job(); });
+  jobs_.splice(jobs_.begin(), running);
+}
+
+void LocalDB::Start(Job job) {
+  if (job()) jobs_.push_back(std::move(job));
+}
+
+void LocalDB::Post(std::string_view path, const WWWFormWithChecksum& form, ReplyHandlers handlers) {
+  TQPostServer::Post(platform_.http, server_url + std::string(path), form,
+                     Guarded(std::move(handlers)));
+}
+
+void LocalDB::PostNoChksum(std::string_view path, WebForm form, ReplyHandlers handlers) {
+  TQPostServerNoChksum::Post(platform_.http, server_url + std::string(path), std::move(form),
+                             Guarded(std::move(handlers)));
+}
+
+WWWFormWithChecksum LocalDB::UserForm() const {
+  return WWWFormWithChecksum().AddField("user_id", user_id);
+}
+
+ReplyHandlers LocalDB::OnAccepted(std::function<void(const JsonNode&)> apply) {
+  return {.success = [apply = std::move(apply)](const JsonNode& reply) {
+    if (reply["error"].AsInt() == 0) apply(reply);
+  }};
+}
+
+ReplyHandlers LocalDB::OnChanges(std::function<void(const JsonNode&)> apply) {
+  return OnAccepted([apply = std::move(apply)](const JsonNode& reply) {
+    if (reply["status"].AsInt() == 1) apply(reply);
+  });
+}
+
+ReplyHandlers LocalDB::Guarded(ReplyHandlers handlers) const {
+  Guard(handlers.success, lifetime_);
+  Guard(handlers.fail, lifetime_);
+  Guard(handlers.dropped, lifetime_);
+  return handlers;
+}
+
+int LocalDB::UserNumber() const { return Text::ToNumber<int>(user_id).value_or(0); }
+
+std::string LocalDB::DaysFromNow(int days) const {
+  return Dates::Format(platform_.clock.Now() + std::chrono::days(days));
+}
+
+std::string LocalDB::FirstAppVersion() const {
+  return platform_.preferences.GetString("first_app_version", platform_.info.appVersion);
+}
+
+void LocalDB::WarnOnce(const std::string& message) const {
+  if (warnings_.insert(message).second) Log::Warning("{}", message);
+}
