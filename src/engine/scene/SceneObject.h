@@ -69,6 +69,8 @@ class SceneObject : public Tracked {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
 
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {

@@ -17,6 +17,16 @@ class Component;
 // of those. It measures in canvas units from the top left corner, y down.
 namespace Gui {
 
+struct Theme {
+  Color window = Rgb(0xf4f4f4);
+  Color text = Rgb(0x303030);
+  Color field = Rgb(0xdddddd);
+  Color button = Rgb(0xc4d4e8);
+  Color accent = Rgb(0x3a80d0);
+};
+
+void SetTheme(const Component& owner, const Theme& theme);
+
 void Begin(const Component& owner);
 
 // The whole screen, in canvas units.

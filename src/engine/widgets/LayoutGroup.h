@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/widgets/Widget.h"
@@ -26,13 +27,19 @@ class LayoutGroup : public Widget {
 
   explicit LayoutGroup(const Def& def = {}) : def(def) {}
 
-  // Happens by itself before anything is read, hit or drawn.
+  // Happens by itself before a rectangle in it is read, hit or drawn.
   void Arrange();
 
   Def def;
 
  private:
-  void OnLateFrame() override { Arrange(); }
+  void LineUp();
+  static void ArrangeFrom(const SceneObject& top);
+  static void ArrangeBelow(const SceneObject& top);
+  void SizeItem(UiRect& item, Vec2 room) const;
+  std::size_t ItemsPerLine(float width) const;
+  Vec2 SizeOf(std::span<UiRect* const> line) const;
 
+  bool arranging_ = false;
   std::vector<UiRect*> items_;  // only while arranging
 };

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Place.h"
 
-class LayoutGroup;
-
 // The rectangle of an object on a canvas. The object's origin is the pivot, so its scale and angle
 // carry everything below it, and its world position is in screen pixels. What it reports is always
 // up to date, layout groups included.
@@ -61,6 +59,8 @@ class UiRect : public Component {
   void Settle() const;
   void Apply();
   Rect AnchorRect() const;  // in the parent's space
+  Vec2 AnchorPoint() const;
+  Rect ScreenBounds() const;
   Rect bounds() const { return {-place_.pivot * size_, (1.0f - place_.pivot) * size_}; }
 
   Place place_;

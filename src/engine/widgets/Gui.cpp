@@ -1,0 +1,122 @@
+#include "engine/widgets/Gui.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "engine/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/gui/GuiLayer.h"
+
+namespace Gui {
+namespace {
+
+ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
+ImVec4 Im(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+bool Noted(const std::string& label, bool result) {
+  NoteControl(label);
+  return result;
+}
+
+// A finger has no wheel.
+void ScrollByDragging() {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (ImGui::GetActiveID() == window->MoveId && (window->Flags & ImGuiWindowFlags_NoMove)) {
+    ImGui::SetScrollY(window->Scroll.y - ImGui::GetIO().MouseDelta.y);
+  }
+}
+
+}  // namespace
+
+void SetTheme(const Component& owner, const Theme& theme) {
+  owner.engine().ui().gui().SetTheme(theme);
+}
+
+void Begin(const Component& owner) { owner.engine().ui().gui().BeginFrame(); }
+
+Vec2 ScreenSize(const Component& owner) {
+  const Vec2 pixels = owner.engine().screenSize();
+  return pixels / Canvas::PixelsPerUnit(pixels);
+}
+
+Window::Window(const Component& owner, const WindowDef& def) {
+  Begin(owner);
+  ImGui::SetNextWindowPos(Im(def.position), def.movable ? ImGuiCond_Appearing : ImGuiCond_Always,
+                          Im(def.pivot));
+  ImGui::SetNextWindowSize(Im(def.size));
+  ImGuiWindowFlags flags = def.flags | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
+  if (!def.titleBar) flags |= ImGuiWindowFlags_NoTitleBar;
+  if (!def.movable) flags |= ImGuiWindowFlags_NoMove;
+  visible_ = ImGui::Begin(def.title.empty() ? "##" : def.title.c_str(), nullptr, flags);
+
+  // Edges fade over one pixel rather than one unit.
+  ImGui::GetWindowDrawList()->_FringeScale =
+      1.0f / Canvas::PixelsPerUnit(owner.engine().screenSize());
+  if (def.titleBar) GuiLayer::Current().NoteText(def.title.substr(0, def.title.find("##")));
+}
+
+Window::~Window() {
+  ScrollByDragging();
+  ImGui::End();
+}
+
+bool Button(const std::string& label, Vec2 size) {
+  return Noted(label, ImGui::Button(label.c_str(), Im(size)));
+}
+
+bool Selectable(const std::string& label, bool selected) {
+  return Noted(label, ImGui::Selectable(label.c_str(), selected));
+}
+
+bool Checkbox(const std::string& label, bool& value) {
+  return Noted(label, ImGui::Checkbox(label.c_str(), &value));
+}
+
+bool Slider(const std::string& label, float& value, float min, float max, const char* format) {
+  return Noted(label, ImGui::SliderFloat(label.c_str(), &value, min, max, format,
+                                         ImGuiSliderFlags_AlwaysClamp));
+}
+
+bool Slider(const std::string& label, int& value, int min, int max) {
+  return Noted(
+      label, ImGui::SliderInt(label.c_str(), &value, min, max, "%d", ImGuiSliderFlags_AlwaysClamp));
+}
+
+bool InputText(const std::string& label, std::string& text, bool masked) {
+  return Noted(label,
+               ImGui::InputText(label.c_str(), &text, masked ? ImGuiInputTextFlags_Password : 0));
+}
+
+bool InputLines(const std::string& label, std::string& text, Vec2 size) {
+  return Noted(label, ImGui::InputTextMultiline(label.c_str(), &text, Im(size)));
+}
+
+void Text(std::string_view text) {
+  // A window that fits its content has no width to wrap at but the screen's.
+  const bool fitted = ImGui::GetCurrentWindow()->AutoFitFramesX > 0;
+  const float screenRoom = ImGui::GetIO().DisplaySize.x - 4.0f * ImGui::GetStyle().WindowPadding.x;
+  ImGui::PushTextWrapPos(fitted ? screenRoom : 0.0f);
+  ImGui::TextUnformatted(std::string(text).c_str());
+  ImGui::PopTextWrapPos();
+  if (ImGui::IsItemVisible()) GuiLayer::Current().NoteText(text);
+}
+
+void Text(std::string_view text, Color color) {
+  ImGui::PushStyleColor(ImGuiCol_Text, Im(color));
+  Text(text);
+  ImGui::PopStyleColor();
+}
+
+void Image(std::string_view picture, Vec2 size, Color tint) {
+  if (void* id = GuiLayer::Current().UsePicture(picture)) {
+    ImGui::Image(id, Im(size), {0.0f, 0.0f}, {1.0f, 1.0f}, Im(tint));
+  } else {
+    ImGui::Dummy(Im(size));
+  }
+}
+
+void NoteControl(std::string_view label) { GuiLayer::Current().NoteControl(label); }
+
+}  // namespace Gui
