@@ -37,6 +37,7 @@ class Engine {
   void Draw();
   std::optional<Bitmap> CaptureScreen();
 
+  bool hasWindow() const { return def_.window != nullptr; }
   glm::ivec2 screenSize() const;
   float screenAspect() const;  // width over height
   float screenDpi() const;
