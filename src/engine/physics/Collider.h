@@ -43,6 +43,8 @@ class Collider : public Component {
 
   // A circle when it has a radius, otherwise a polygon.
   struct Figure {
+    bool operator==(const Figure&) const = default;
+
     Vec2 center;
     float radius = 0.0f;
     std::vector<Vec2> outline;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "util/Math.h"
+
+class ColliderLink;
+class Simulation;
+
+// Turns the contacts between fixtures into reports about pairs of colliders. It compares what
+// touches in this step with what touched in the last, so fixtures may come and go in between.
+class ContactTracker : public b2ContactListener {
+ public:
+  explicit ContactTracker(Simulation& simulation) : simulation_(simulation) {}
+
+  // After Box2D's step, first one and then the other.
+  void Collect();
+  void Deliver();
+
+ private:
+  // As `a` sees it.
+  struct Pair {
+    bool alive() const { return !lifeOfA.expired() && !lifeOfB.expired(); }
+
+    std::uint64_t key = 0;
+    ColliderLink* a = nullptr;
+    ColliderLink* b = nullptr;
+    std::weak_ptr<const void> lifeOfA;
+    std::weak_ptr<const void> lifeOfB;
+    std::uint64_t touchedIn = 0;  // a step
+    Vec2 relativeVelocity;
+    Vec2 point;
+    Vec2 normal;
+    bool trigger = false;
+    bool described = false;  // in this step, by a contact that pushes
+    bool onHold = false;
+    bool entered = false;
+  };
+
+  void PreSolve(b2Contact* contact, const b2Manifold*) override;
+
+  Pair& Touch(b2Fixture* first, b2Fixture* second);
+  void CollectUndrivenTriggers(b2Body& body);
+
+  // Whether the pair goes on.
+  bool Advance(Pair& pair);
+  bool CanMeet(const Pair& pair) const;
+  static bool IsOnHold(const Pair& pair);
+  static void Report(const Pair& pair, Hook ifSolid, Hook ifTrigger);
+
+  Simulation& simulation_;
+  std::uint64_t step_ = 1;
+  std::unordered_map<std::uint64_t, Pair> pairsByKey_;
+  std::vector<Pair*> pairs_;  // in the order they met
+};

@@ -1,0 +1,95 @@
+#include "engine/physics/box2d/Simulation.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/box2d/BodyLink.h"
+#include "engine/physics/box2d/ColliderLink.h"
+#include "engine/physics/box2d/Convert.h"
+#include "engine/physics/box2d/Placement.h"
+
+namespace {
+
+constexpr float kGravity = 20.0f;  // units/s²
+
+// With fewer, a heavy head shakes on its handle and a loaded see-saw sags off its pivot.
+constexpr int kJointVelocityIterations = 20;
+constexpr int kJointPositionIterations = 10;
+
+const b2BodyDef kGroundDef;
+
+}  // namespace
+
+Simulation::Simulation() : world({0.0f, -kGravity}), ground(*world.CreateBody(&kGroundDef)) {
+  layersMet_.fill(LayerMask::All());
+  world.SetContactFilter(this);
+  world.SetContactListener(&contacts_);
+}
+
+Simulation& Simulation::Of(const Component& component) {
+  return *component.engine().physics().simulation_;
+}
+
+void Simulation::Step(float seconds) {
+  if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
+  Sync();
+  staleJoints.RefreshAll();
+  if (std::exchange(layersChanged_, false)) {
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+      Refilter(*body);
+      body->SetAwake(true);
+    }
+  }
+  for (BodyLink* body : bodies) body->BeginStep(seconds);
+  Solve(seconds);
+  contacts_.Collect();
+  WritePoses();
+  contacts_.Deliver();
+}
+
+bool Simulation::LayersMeet(int a, int b) const {
+  return LayerMask::All().Has(a) && layersMet_[a].Has(b);
+}
+
+void Simulation::SetLayersMeet(int a, int b, bool meet) {
+  if (!LayerMask::All().Has(a) || !LayerMask::All().Has(b) || LayersMeet(a, b) == meet) return;
+  layersMet_[a] = meet ? layersMet_[a].With(b) : layersMet_[a].Without(b);
+  layersMet_[b] = meet ? layersMet_[b].With(a) : layersMet_[b].Without(a);
+  layersChanged_ = true;
+}
+
+bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return LayersMeet(LinkOf<ColliderLink>(a).layer(), LinkOf<ColliderLink>(b).layer());
+}
+
+void Simulation::RefreshShapes() {
+  staleBodies.RefreshAll();
+  staleColliders.RefreshAll();
+  staleBodies.RefreshAll();  // new shapes spread the mass anew
+}
+
+void Simulation::Solve(float seconds) {
+  const bool jointed = world.GetJointCount() > 0;
+  const auto start = std::chrono::steady_clock::now();
+  // After a change of type or filter Box2D would look for contacts only at the end of the step,
+  // and a thawed body would sink into the ground meanwhile.
+  const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  world.Step(seconds, std::max(velocityIterations, jointed ? kJointVelocityIterations : 1),
+             std::max(positionIterations, jointed ? kJointPositionIterations : 1));
+  solverTime_ += std::chrono::steady_clock::now() - start;
+}
+
+void Simulation::WritePoses() {
+  writingPoses_ = true;
+  for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->EndStep();
+  for (std::size_t i = 0; i < displaced.size(); ++i) displaced[i]->RestorePose();
+  displaced.clear();
+  writingPoses_ = false;
+}
+
+void Refilter(b2Body& body) {
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    fixture->Refilter();
+  }
+}
