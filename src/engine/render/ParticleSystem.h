@@ -50,7 +50,7 @@ struct ParticleDef {
 
   float rate = 0.0f;              // particles a second while it plays
   int burst = 0;                  // particles at once when it starts to play
-  std::optional<float> duration;  // seconds until it stops by itself
+  std::optional<float> duration;  // seconds until it stops by itself; a lone burst stops at once
   bool playOnEnable = false;
   int maxParticles = 500;
 
@@ -105,7 +105,6 @@ class ParticleSystem : public Drawable {
     float age = 0.0f;
   };
 
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;
@@ -120,5 +119,6 @@ class ParticleSystem : public Drawable {
   float elapsed_ = 0.0f;
   float owed_ = 0.0f;  // the fraction of a particle that the rate has not yet delivered
   bool emitting_ = false;
+  bool burstIsDue_ = false;  // it waits for the frame, by when the object has been placed
   bool paused_ = false;
 };

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/WorldPass.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/Platform.h"
 #include "util/Log.h"
 
@@ -12,9 +16,12 @@ std::string FileName(std::string_view texture) { return std::string(texture) + "
 }  // namespace
 
 struct Renderer::Gpu {
-  explicit Gpu(RenderStats& stats) : textures(stats), overlay(textures, stats) {}
+  Gpu(const Renderer& renderer, RenderStats& stats)
+      : textures(stats), world(renderer, textures, stats), overlay(textures, stats) {}
 
+  DrawQueue queue;
   TextureCache textures;
+  WorldPass world;
   OverlayPass overlay;
 };
 
@@ -43,11 +50,20 @@ MeshPtr Renderer::SharedMesh(std::string_view name, const std::function<Mesh()>&
 
 void Renderer::Draw(const DrawList& overlay) {
   if (!engine_.hasWindow()) return;
-  if (!gpu_) gpu_ = std::make_unique<Gpu>(stats_);
+  if (!gpu_) gpu_ = std::make_unique<Gpu>(*this, stats_);
   stats_ = {};
   gpu_->textures.DropUnused();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+
+  if (const Camera* eye = camera()) {
+    gpu_->queue.Clear();
+    for (const auto& [serial, drawable] : drawables_) {
+      if (eye->DrawsLayer(drawable->object().layer())) drawable->Submit(gpu_->queue);
+    }
+    gpu_->world.Draw(gpu_->queue, engine_.screenSize());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gl::Clear(kBlack);
+  }
   gpu_->overlay.Draw(overlay, engine_.screenSize());
 }
 
