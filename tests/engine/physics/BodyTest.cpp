@@ -93,4 +93,61 @@ TEST_F(BodyTest, SameSceneGivesTheSamePoses) {
   EXPECT_EQ(play(), play());
 }
 
+TEST_F(BodyTest, NoValueBringsTheSimulationDown) {
+  using Limits = std::numeric_limits<float>;
+  const float values[] = {Limits::quiet_NaN(),
+                          Limits::infinity(),
+                          -Limits::max(),
+                          1e-30f,
+                          1e-3f,
+                          0,
+                          0,
+                          1,
+                          1,
+                          -1,
+                          2,
+                          3,
+                          5,
+                          9e4f,
+                          1e9f};
+  std::mt19937 random(1);
+  const auto any = [&] { return values[random() % std::size(values)]; };
+  const auto anywhere = [&] { return Vec2{any(), any()}; };
+  for (int round = 0; round < 300; ++round) {
+    AddPolygon({anywhere(), anywhere(), anywhere(), anywhere(), anywhere()}).SetFriction(any());
+    Body* bodies[] = {&AddBall({0, 1}, {.mass = any()}), &AddBoard({1, 0}, {2, 2}),
+                      &AddBoard(anywhere(), anywhere(), {.continuous = true})};
+    for (int i = 0; i < 20; ++i) {
+      Body& body = *bodies[random() % 3];
+      SceneObject& object = body.object();
+      const std::function<void()> abuses[] = {
+          [&] { body.SetMass(any()).SetGravityScale(any()).SetLinearDrag(any()); },
+          [&] { body.SetVelocity(anywhere()).SetAngularVelocity(any()).MoveAngle(any()); },
+          [&] { body.AddImpulse(anywhere(), anywhere()); },
+          [&] { body.AddForce(anywhere(), anywhere()); },
+          [&] { object.SetPose(anywhere(), any()); },
+          [&] {
+            object.SetLocalScale({anywhere(), 1});
+          },
+          [&] {
+            object.Add<CircleCollider>(CircleDef{any(), anywhere()}).SetBounciness(any());
+          },
+          [&] {
+            object.Add<HingeJoint>(HingeDef{anywhere(), bodies[0], anywhere()});
+          },
+          [&] {
+            object.Add<FixedJoint>(FixedDef{anywhere(), bodies[1]});
+          },
+          [&] { physics.Raycast(anywhere(), anywhere(), any()); },
+          [&] { physics.OverlapBox(anywhere(), anywhere(), any()); },
+          [&] { physics.OverlapCapsule(anywhere(), anywhere(), any()); },
+      };
+      abuses[random() % std::size(abuses)]();
+      Step();
+      ASSERT_TRUE(IsFinite(body.velocity()) && IsFinite(body.centerOfMass())) << round;
+    }
+    scene.Clear();
+  }
+}
+
 }  // namespace

@@ -34,6 +34,23 @@ TEST_F(ContactTest, BallRollsOverSeamsWithoutHoppingOrSlowing) {
   }
 }
 
+TEST_F(ContactTest, BoxSlidesOverSeamsButStopsAtAStep) {
+  for (int x = 0; x < 60; x += 4) AddBox({x + 2, -2}, {4, 4});
+  AddBox({62, -1.8f}, {4, 4});
+  for (int i = 0; i < 40; ++i) {
+    const float speed = 4 + i * 0.3f;
+    Body& box = AddBoard({3 + i * 0.037f, 1.02f + i % 5 * 0.1f}, {3, 2}, {.fixedRotation = i < 20});
+    box.SetVelocity({speed, 0}).object().Get<Collider>()->SetFriction(0);
+    Step(150);
+    EXPECT_NEAR(box.velocity().x, speed, 0.1f) << i;
+    if (box.fixedRotation()) {
+      Step(700);
+      EXPECT_NEAR(box.object().xy().x, 58.5f, 0.1f) << i;
+    }
+    box.object().DestroyNow();
+  }
+}
+
 TEST_F(ContactTest, EachSideSeesTheImpactItsOwnWayRound) {
   int seen = 0;
   Collider& floor = AddBox({0, -1}, {20, 2});

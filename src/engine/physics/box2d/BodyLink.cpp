@@ -15,6 +15,9 @@ namespace {
 constexpr float kShapelessSpread = 1.0f;
 constexpr float kLeastSpread = 1e-4f;
 
+// Times the square of the distance to a joint: the solver blows up on a speck held at arm's length.
+constexpr float kLeastSpreadPerLever = 0.01f;
+
 b2Body& MakeBody(b2World& world) {
   b2BodyDef def;
   def.enabled = false;
@@ -105,8 +108,7 @@ void BodyLink::BeginStep(float seconds) {
   angleBeforeStep_ = body_.GetAngle();
   if (!targetAngle_) return;
   const double turn = double{*targetAngle_} * std::numbers::pi / 180 - angleBeforeStep_;
-  body_.SetAngularVelocity(static_cast<float>(std::remainder(turn, 2 * std::numbers::pi)) /
-                           seconds);
+  body_.SetAngularVelocity(Unwound(turn) / seconds);
 }
 
 void BodyLink::EndStep() {
@@ -146,16 +148,20 @@ void BodyLink::SpreadMass() {
   const b2Vec2 center = shaped ? (1.0f / shapes.mass) * shapes.center : b2Vec2_zero;
   const float offset = center.LengthSquared();
   // Box2D takes the offset off again, and asserts that something is left.
-  const float spread = std::max(shaped ? shapes.I / shapes.mass - offset : kShapelessSpread,
-                                kLeastSpread * (1.0f + offset));
+  float spread = std::max(shaped ? shapes.I / shapes.mass - offset : kShapelessSpread,
+                          kLeastSpread * (1.0f + offset));
+  for (b2JointEdge* edge = body_.GetJointList(); edge; edge = edge->next) {
+    const Vec2 lever = LinkOf<JointLink>(edge->joint).pointOn(body_) - FromBox2d(center);
+    spread = std::max(spread, kLeastSpreadPerLever * glm::dot(lever, lever));
+  }
   const b2MassData mass{owner_.mass(), center, owner_.mass() * (spread + offset)};
   KeepingVelocity([&] { body_.SetMassData(&mass); });
   body_.SetAwake(true);
 }
 
 void BodyLink::WritePose() {
+  if (!body_.GetPosition().IsValid() || !b2IsValid(body_.GetAngle())) return;
   displaced_ = true;  // so that hearing of its own move does not list it
-  const double turns = std::remainder(double{body_.GetAngle()}, 2 * std::numbers::pi);
-  owner_.object().SetPose(FromBox2d(body_.GetPosition()), Degrees(static_cast<float>(turns)));
+  owner_.object().SetPose(FromBox2d(body_.GetPosition()), Degrees(Unwound(body_.GetAngle())));
   displaced_ = false;
 }

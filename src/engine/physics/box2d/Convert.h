@@ -7,10 +7,17 @@
 #include "util/Math.h"
 
 // Box2D asserts on what is not a number, and makes one out of what is huge.
-constexpr float kFarthest = 1e5f;  // units, and units/s
+constexpr float kFarthest = 1e5f;  // units
 
 inline b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
+
+// The same angle within half a turn of 0.
+inline float Unwound(double radians) {
+  constexpr double kHalfTurn = std::numbers::pi;
+  return static_cast<float>(
+      std::abs(radians) <= kHalfTurn ? radians : std::remainder(radians, 2 * kHalfTurn));
+}
 
 inline bool IsInReach(Vec2 v) { return std::abs(v.x) <= kFarthest && std::abs(v.y) <= kFarthest; }
 

@@ -24,6 +24,10 @@ float LimitInRadians(float degrees) {
 JointLink::JointLink(Joint& owner)
     : Link(Simulation::Of(owner), Simulation::Of(owner).staleJoints), owner_(owner) {}
 
+Vec2 JointLink::pointOn(const b2Body& body) const {
+  return &body == joint_->GetBodyB() ? ownPoint_ : connectedPoint_;
+}
+
 void JointLink::Drop() {
   Destroy();
   hold_.reset();
@@ -59,6 +63,8 @@ void JointLink::Refresh() {
   connectedPoint_ = connectedPoint;
   Destroy();
   Create(connected, own);
+  BodyLink::Of(*body).MassChanged();
+  if (other) BodyLink::Of(*other).MassChanged();
 }
 
 void JointLink::Create(b2Body& connected, b2Body& own) {
@@ -71,8 +77,6 @@ void JointLink::Create(b2Body& connected, b2Body& own) {
     def.collideConnected = owner_.collideConnected_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     joint_ = simulation().world.CreateJoint(&def);
-    connected.SetAwake(true);
-    own.SetAwake(true);
   };
   if (owner_.kind_ == Joint::Kind::Fixed) return create(b2WeldJointDef());
 

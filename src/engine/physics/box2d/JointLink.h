@@ -15,6 +15,9 @@ class JointLink final : public Link {
 
   static JointLink& Of(const Joint& joint) { return *joint.link_; }
 
+  // The anchor on one of its two bodies, in that body's space.
+  Vec2 pointOn(const b2Body& body) const;
+
   // Lets go at once, and forgets how the bodies stood.
   void Drop();
 
@@ -33,6 +36,6 @@ class JointLink final : public Link {
   Joint& owner_;
   b2Joint* joint_ = nullptr;
   std::optional<Hold> hold_;
-  Vec2 ownPoint_;  // the anchors, in their b2Bodies' spaces
+  Vec2 ownPoint_;
   Vec2 connectedPoint_;
 };

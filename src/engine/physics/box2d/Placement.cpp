@@ -44,8 +44,7 @@ bool Placement::IsNear(const Placement& other) const {
 void MoveTo(b2Body& body, const SceneObject& object) {
   const Vec2 position = object.xy();
   // Joints count whole turns, so the body keeps those it has made.
-  const auto turn = static_cast<float>(
-      std::remainder(double{Radians(object.angle())} - body.GetAngle(), 2 * std::numbers::pi));
+  const float turn = Unwound(double{Radians(object.angle())} - body.GetAngle());
   if (!IsInReach(position) || std::isnan(turn)) return;
   const bool turned = std::abs(turn) > kSameAngle;
   if (!turned && glm::distance(position, FromBox2d(body.GetPosition())) <= kSameDistance) return;

@@ -35,6 +35,7 @@ void Simulation::Step(float seconds) {
   if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
   Sync();
   staleJoints.RefreshAll();
+  Sync();  // joints have a say in the inertia
   if (std::exchange(layersChanged_, false)) {
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
       Refilter(*body);
