@@ -12,7 +12,8 @@ out vec4 vColor;
 
 void main() {
   vUv = uv;
-  vColor = color;
+  // Not in the fragment shader, where Mesa's fast path for flat drawing loses the product.
+  vColor = vec4(color.rgb * color.a, color.a);
   gl_Position = vec4(position / _ScreenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -23,7 +24,7 @@ in vec4 vColor;
 out vec4 pixel;
 
 void main() {
-  pixel = vec4(vColor.rgb * vColor.a, vColor.a);
+  pixel = vColor;
 #ifdef TEXTURED
   // The bias picks the larger of the two nearest mipmaps, which keeps icons crisp.
   pixel *= texture(_MainTex, vUv, -0.45);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFrontDepth = -4.0f;  // the depths that the map tells apart
 constexpr float kBackDepth = 10.0f;
-constexpr float kTexel = 1.0f / 3.0f;   // units; a shadow's edge is about five of them wide
+constexpr float kTexel = 1.0f / 3.0f;   // units; a shadow's edge is about six of them wide
 constexpr float kLargestSide = 512.0f;  // texels
 constexpr float kSideStep = 16.0f;      // texels; keeps the size steady while the camera moves
 constexpr float kMargin = 2.0f;         // units
@@ -47,9 +47,13 @@ uniform vec2 _Texel;
 in vec2 vUv;
 out vec4 pixel;
 
+// Each tap falls between two texels, and takes in both.
+float Pair(float reach) {
+  return texture(_MainTex, vUv - reach * _Texel).r + texture(_MainTex, vUv + reach * _Texel).r;
+}
+
 void main() {
-  pixel = vec4(0.3 * texture(_MainTex, vUv).r + 0.35 * texture(_MainTex, vUv - 1.35 * _Texel).r +
-               0.35 * texture(_MainTex, vUv + 1.35 * _Texel).r);
+  pixel = vec4(0.33 * Pair(0.65) + 0.17 * Pair(2.4));
 })";
 
 bool CastsShadow(const FramePlan::Call& call) {

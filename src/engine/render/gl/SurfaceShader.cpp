@@ -34,9 +34,9 @@ out vec3 vLight, vNormal, vToEye, vShadow;
 out vec2 vUv, vPlainUv, vSpot, vGrain;
 flat out vec3 vHighlight;
 
-const vec3 kSky = vec3(0.60, 0.62, 0.66);
-const vec3 kGround = vec3(0.46, 0.42, 0.40);
-const float kWrap = 0.45;  // how far light reaches round a shape
+const vec3 kSky = vec3(0.56, 0.56, 0.58);
+const vec3 kGround = vec3(0.60, 0.53, 0.48);  // warm, as off the sand
+const float kWrap = 0.25;  // how far light reaches round a shape
 
 // Shapes are modelled by light from further aside than the one that casts their shadows.
 vec3 ToLight(float aside) { return -normalize(_LightDirection.xyz * vec3(aside, aside, 1.0)); }
@@ -96,9 +96,9 @@ in vec2 vUv, vPlainUv, vSpot, vGrain;
 flat in vec3 vHighlight;
 out vec4 pixel;
 
-const vec3 kShadowLoss = vec3(0.36, 0.35, 0.28);  // a little blue is left
-const float kShadowBias = 0.03;                   // of the map's depth
-const float kShadowReach = 0.42;                  // where it is fully dark
+const vec3 kShadowLoss = vec3(0.31, 0.30, 0.25);  // a little blue is left
+const float kShadowBias = 0.01;                   // of the map's depth
+const float kShadowReach = 0.56;                  // where it is fully dark
 const vec3 kEmber = vec3(1.0, 0.5, 0.12);
 const float kShore = 0.28;  // the field at a lone drop's radius
 
@@ -143,7 +143,8 @@ void main() {
 #ifdef SHADOWED
   float behind = min(vShadow.z, 1.0) - texture(_ShadowMap, vShadow.xy).r;
   shade = smoothstep(kShadowBias, kShadowReach, behind);
-  c.rgb *= 1.0 - kShadowLoss * shade;
+  // A colour's weak channels lose most, so that its shade is richer rather than greyer.
+  c.rgb *= 1.0 - kShadowLoss * shade * (1.4 - 0.55 * c.rgb);
 #endif
   c.rgb += glow;
 
