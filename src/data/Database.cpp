@@ -43,7 +43,13 @@ struct Database::Connection {
     return statements.try_emplace(text, database, text).first->second;
   }
 
+  // A failure such as a full disk ends the transaction; its remaining steps must not run alone.
+  bool LostTransaction() const {
+    return inTransaction && sqlite3_get_autocommit(database.getHandle());
+  }
+
   SQLite::Database database;
+  bool inTransaction = false;
   std::map<std::string, SQLite::Statement, std::less<>> statements;
 };
 
@@ -72,13 +78,16 @@ bool Database::ExecuteScript(const std::string& statements) {
 
 bool Database::Transaction(const std::function<bool()>& steps) {
   if (!ExecuteNonQuery("BEGIN")) return false;
-  if (steps() && ExecuteNonQuery("COMMIT")) return true;
-  connection_->database.tryExec("ROLLBACK");  // some failures have rolled back already
-  return false;
+  connection_->inTransaction = true;
+  const bool kept = steps() && ExecuteNonQuery("COMMIT");
+  connection_->inTransaction = false;
+  if (!kept) connection_->database.tryExec("ROLLBACK");
+  return kept;
 }
 
 bool Database::ForEachRow(std::string_view sql, std::span<const Value> values,
                           const std::function<void(const Row&)>& visit) {
+  if (connection_->LostTransaction()) return false;
   try {
     SQLite::Statement& statement = connection_->Compiled(sql);
     statement.tryReset();

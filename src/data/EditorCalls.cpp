@@ -43,7 +43,7 @@ void LocalDB::GetSpecificLevel(int level_id) {
   form.AddField("last_level_change", hasTime ? level->last_change : std::string(kNeverChanged));
   form.AddField("level_id", level_id);
   const auto apply = [this, level_id](const JsonNode& reply) {
-    if (reply.Has("levels")) StoreLevels(reply["levels"]);
+    if (!reply["levels"].IsNull()) StoreLevels(reply["levels"]);
     listener_.DidGetSpecificLevel(level_id);
   };
   Post("wizards/get_specific_level.php", form, OnAccepted(apply));

@@ -131,7 +131,8 @@ void PackSettings(Database& database, const fs::path& file) {
 
 void PackTexts(Database& database, const fs::path& folder) {
   std::map<std::string, Rows::Localization> rows;
-  for (const fs::path file : fs::directory_iterator(folder)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const fs::path& file = entry.path();
     if (file.extension() != ".json") continue;
     const std::optional<std::size_t> language = Language::IndexOf(file.stem().string());
     if (!language) throw ContentError(file, "is not named after one of the game's languages");
