@@ -1,7 +1,7 @@
 // The game's own data layer against the server.
 
 #include "data/LocalDB.h"
-#include "data/LocalDBListener.h"
+#include "data/NotingListener.h"
 #include "data/PlayerData.h"
 #include "records/LevelData.h"
 #include "studio/StudioTest.h"
@@ -15,14 +15,16 @@ constexpr int kFramesToSettle = 100;  // an unlock check and a restore take one 
 constexpr int kHintsPerSync = 100;
 
 // One installation, on an empty data folder, whose player agrees to every popup.
-class Game : LocalDBListener {
- public:
-  explicit Game(const TestStudio& studio) : db("0", studio.url(), *platform, player, *this) {}
+struct Game {
+  explicit Game(const TestStudio& studio) : db("0", studio.url(), *platform, player, listener) {}
 
   void Settle() {
     for (int frame = 0; frame < kFramesToSettle; ++frame) {
       platform.Settle();
       db.Tick();
+      for (const auto& popup : std::exchange(listener.popups, {})) {
+        if (popup.onAccept) popup.onAccept();
+      }
     }
   }
 
@@ -49,35 +51,8 @@ class Game : LocalDBListener {
 
   TestPlatform platform;
   PlayerData player{platform->preferences};
+  NotingListener listener;
   LocalDB db;
-  JsonNode clones;
-
- private:
-  void ShowPopup(Popup popup) override {
-    if (popup.onAccept) popup.onAccept();
-  }
-  void DidGetClones(const JsonNode& reply) override { clones = reply; }
-
-  std::optional<std::string> PlayerCohort() const override { return "FreeSkins"; }
-  bool IsChinaApp() const override { return false; }
-  std::string CountryCode() const override { return "se"; }
-  std::string Localized(std::string_view, std::string_view) const override { return ""; }
-  std::string ThemeIllustration(int) const override { return ""; }
-  void EnablePublisherLogs() override {}
-  void ForceCohort(std::string_view) override {}
-  void LogCustomEvent(std::string_view, const EventParameters&) override {}
-  void RightsChanged() override {}
-  void WizardLoggedIn() override {}
-  void DidSyncAppConfig(int) override {}
-  void DidSyncStages() override {}
-  void SolutionDownloadStarted(int) override {}
-  void SolutionDownloadFailed(int, bool, bool) override {}
-  void SolutionDownloadedQuietly() override {}
-  void PlayDownloadedHint(int) override {}
-  void DidConsumeHint() override {}
-  void EditorLevelsChanged() override {}
-  void DidGetSpecificLevel(int) override {}
-  void DidCloneLevel() override {}
 };
 
 std::vector<int> Ids(const std::vector<LocalDB::Level>& levels) {
@@ -164,14 +139,14 @@ TEST_F(StudioTest, DesignersShareRateDiscussAndClone) {
   ann.db.SyncShowroom();
   ann.Settle();
   EXPECT_TRUE(ann.db.HasUnreadFeedback(level));
-  const int clone = ann.clones["clones"].items().at(0).AsInt();
+  const int clone = level + 1;
+  EXPECT_THAT(ann.listener.notes, testing::Contains(fmt::format("clones [{}]", clone)));
   EXPECT_THAT(Ids(ann.db.GetLevelsByCreator(ann.db.user_id)), ElementsAre(clone, level, draft));
   const LevelData record = LevelData::FromJson(ann.db.GetLevelForID(clone)->leveldata).value();
   EXPECT_EQ(record.level_id, clone);
   EXPECT_EQ(record.creator, "Ann & Bo");
-  ann.db.GetLevelClones(clone);
-  ann.Settle();
-  EXPECT_EQ(ann.clones["cloned_from"].AsInt(), level);
+  const Json ofClone = Signed("wizards/get_clones.php", {{"user_id", annId}, {"level_id", clone}});
+  EXPECT_EQ(ofClone["cloned_from"], level);
 
   studio.Remove(level);
   bo.db.SyncSolution(level);
