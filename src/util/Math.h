@@ -26,7 +26,7 @@ constexpr Color Rgb(std::uint32_t hex, float alpha = 1.0f) {
           static_cast<float>(hex >> 8 & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
           alpha};
 }
-constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+constexpr Color WithAlpha(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
 
 constexpr Color kWhite = Rgb(0xffffff);
 constexpr Color kBlack = Rgb(0x000000);

@@ -20,6 +20,19 @@ bool Noted(const std::string& label, bool result) {
   return result;
 }
 
+// Narrows the next field as far as the label to its right needs; one without a label fills the
+// line.
+void LeaveRoomFor(const std::string& label) {
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const bool widthGiven = (GImGui->NextItemData.Flags & ImGuiNextItemDataFlags_HasWidth) ||
+                          !window->DC.ItemWidthStack.empty();
+  if (widthGiven || window->AutoFitFramesX > 0) return;
+  const float room = ImGui::GetContentRegionAvail().x;
+  const float text = ImGui::CalcTextSize(label.c_str(), nullptr, true).x;
+  const float beside = room - text - ImGui::GetStyle().ItemInnerSpacing.x;
+  ImGui::SetNextItemWidth(text > 0.0f ? ImClamp(beside, 1.0f, ImGui::CalcItemWidth()) : room);
+}
+
 // A finger has no wheel.
 void ScrollByDragging() {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -75,16 +88,19 @@ bool Checkbox(const std::string& label, bool& value) {
 }
 
 bool Slider(const std::string& label, float& value, float min, float max, const char* format) {
+  LeaveRoomFor(label);
   return Noted(label, ImGui::SliderFloat(label.c_str(), &value, min, max, format,
                                          ImGuiSliderFlags_AlwaysClamp));
 }
 
 bool Slider(const std::string& label, int& value, int min, int max) {
+  LeaveRoomFor(label);
   return Noted(
       label, ImGui::SliderInt(label.c_str(), &value, min, max, "%d", ImGuiSliderFlags_AlwaysClamp));
 }
 
 bool InputText(const std::string& label, std::string& text, bool masked) {
+  LeaveRoomFor(label);
   return Noted(label,
                ImGui::InputText(label.c_str(), &text, masked ? ImGuiInputTextFlags_Password : 0));
 }

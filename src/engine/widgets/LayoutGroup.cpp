@@ -22,7 +22,7 @@ void LayoutGroup::LineUp() {
   items_.clear();
   for (const auto& child : object().children()) {
     auto* item = child->Get<UiRect>();
-    const bool listed = item && child->active() && !item->ignoresLayout();
+    const bool listed = item && child->active() && !item->place_.ignoresLayout;
     if (listed) {
       SizeItem(*item, room.size());
       items_.push_back(item);

@@ -33,5 +33,8 @@ Place Place::BottomBar(float height, Insets margins) {
 }
 
 Place Place::WithPivot(Vec2 newPivot) const {
-  return {anchorMin, anchorMax, newPivot, position + (newPivot - pivot) * size, size};
+  return {anchorMin, anchorMax,    newPivot, position + (newPivot - pivot) * size,
+          size,      ignoresLayout};
 }
+
+Place Place::IgnoringLayout() const { return {anchorMin, anchorMax, pivot, position, size, true}; }

@@ -45,10 +45,13 @@ struct Place {
 
   // The same rectangle with another pivot.
   Place WithPivot(Vec2 newPivot) const;
+  // The same place, kept even in a layout group.
+  Place IgnoringLayout() const;
 
   Vec2 anchorMin = Anchor::kCenter;  // in the parent
   Vec2 anchorMax = Anchor::kCenter;
   Vec2 pivot = Anchor::kCenter;  // in the rectangle itself
   Vec2 position;                 // of the pivot, from the same point between the anchors
   Vec2 size;                     // added to the span between the anchors
+  bool ignoresLayout = false;
 };

@@ -44,10 +44,6 @@ class UiRect : public Component {
   void SetScreenPosition(Vec2 pixels);
   Vec2 FromScreen(Vec2 pixels) const;
 
-  // A layout group above leaves this rectangle where its own place puts it.
-  bool ignoresLayout() const { return ignoresLayout_; }
-  void SetIgnoresLayout(bool ignores) { ignoresLayout_ = ignores; }
-
  private:
   friend class LayoutGroup;
   friend class UiTree;
@@ -67,5 +63,4 @@ class UiRect : public Component {
   Vec2 size_;
   Rect appliedBounds_;
   Vec2 appliedPosition_;
-  bool ignoresLayout_ = false;
 };

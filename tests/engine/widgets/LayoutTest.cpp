@@ -56,6 +56,8 @@ TEST_F(LayoutTest, AHiddenColumnFitsItsWrappedTextAndSkipsInactiveChildren) {
   auto& text = AddWidget<Text>(column.object(), "Text", {}, {.text = "One", .fitHeight = true});
   UiRect& middle = AddRect(column.object(), "Middle", Place::Centered({10, 30}));
   UiRect& last = AddRect(column.object(), "Last", Place::Centered({10, 40}));
+  UiRect& corner =
+      AddRect(column.object(), "Corner", Place::At(Anchor::kTopRight, {8, 8}).IgnoringLayout());
   EXPECT_THAT(column.rect().size(), IsAt(120, 20 + 20 + 5 + 30 + 5 + 40));
 
   text.SetText("Several different sentences");
@@ -63,6 +65,7 @@ TEST_F(LayoutTest, AHiddenColumnFitsItsWrappedTextAndSkipsInactiveChildren) {
   EXPECT_THAT(column.rect().size(), IsAt(120, 20 + 60 + 5 + 40));
   EXPECT_THAT(last.ScreenRect().min - column.rect().ScreenRect().min, IsAt(20, 20));
   EXPECT_FLOAT_EQ(last.width(), 100);
+  EXPECT_THAT(corner.ScreenPosition() - column.rect().ScreenRect().max, IsAt(0, 0));
 }
 
 TEST_F(LayoutTest, AGridFillsItsRowsFromTheTopLeft) {

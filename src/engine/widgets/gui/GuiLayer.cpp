@@ -192,7 +192,7 @@ void GuiLayer::LoadFont() {
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) bitmap.at(x, y) = {255, 255, 255, *coverage++};
   }
-  font_ = std::make_shared<Texture>(std::move(bitmap));
+  font_ = std::make_shared<Texture>(std::move(bitmap), TextureDef{.mipmaps = false});
   io.Fonts->SetTexID(font_.get());
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kFamilies[] = {"Comfortaa", "WenQuanYi Micro Hei"};
-constexpr float kFakeBoldThickening = 0.02f;  // ems, for a face that has no bold
-constexpr float kHeavyThickening = 0.035f;
+constexpr float kFakeBoldThickening = 0.022f;  // ems, for a face that has no bold
+constexpr float kHeavyThickening = 0.05f;
 constexpr float kSubpixels = 64.0f;  // FreeType's fixed point
 
 template <class T, class Result>
@@ -111,9 +111,10 @@ const Glyph& Fonts::Find(char32_t character, FontWeight weight) {
   const Library::Face& face = library().faces[glyph.face];
   glyph.index = FT_Get_Char_Index(face.outlines.get(), character);
   if (bold && !(face.outlines->style_flags & FT_STYLE_FLAG_BOLD)) {
-    glyph.thickening = kFakeBoldThickening;
+    glyph.thickening = kFakeBoldThickening;  // more would clog a Chinese character
+  } else if (weight == FontWeight::Heavy) {
+    glyph.thickening = kHeavyThickening;
   }
-  if (weight == FontWeight::Heavy) glyph.thickening = kHeavyThickening;
   const float advance = hb_font_get_glyph_h_advance(face.shaper.get(), glyph.index);
   if (advance > 0.0f) glyph.advance = advance / face.outlines->units_per_EM + glyph.thickening / 2;
   return glyph;
@@ -121,6 +122,7 @@ const Glyph& Fonts::Find(char32_t character, FontWeight weight) {
 
 float Fonts::Kerning(const Glyph& left, const Glyph& right) {
   if (left.face != right.face || left.face < 0) return 0.0f;
+  if (left.character == U' ' || right.character == U' ') return 0.0f;  // the face's are too tight
   const auto [entry, isNew] = kerning_.try_emplace(static_cast<std::uint64_t>(left.face) << 48 |
                                                    std::uint64_t{left.index} << 24 | right.index);
   if (!isNew) return entry->second;

@@ -62,7 +62,8 @@ const TexturePtr& GlyphAtlas::plain() {
 }
 
 void GlyphAtlas::AddPage() {
-  pages_.push_back(std::make_shared<Texture>(Bitmap(glm::ivec2(kPageSize), kNoInk)));
+  pages_.push_back(std::make_shared<Texture>(Bitmap(glm::ivec2(kPageSize), kNoInk),
+                                             TextureDef{.mipmaps = false}));
   pages_.back()->Paste(Bitmap(glm::ivec2(kPlainSpot), Pixel(255)), {0, 0});
   cursor_ = {kPlainSpot + kGap, kGap};
   shelfHeight_ = kPlainSpot;
