@@ -50,7 +50,7 @@ const UiTree::Node* UiTree::NodeAt(Vec2 pixels) const {
 
 // `node` comes in as the parent's.
 void UiTree::Visit(const SceneObject& object, Node node, bool arranged) {
-  if (!object.active() || object.localScale().x * object.localScale().y == 0.0f) return;
+  if (!object.active() || !std::isnormal(object.localScale().x * object.localScale().y)) return;
   ForEachRunning<CanvasGroup>(object, [&](const CanvasGroup& group) {
     node.state.alpha *= group.alpha;
     node.interactable &= group.interactable;

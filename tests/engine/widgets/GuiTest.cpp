@@ -71,3 +71,22 @@ TEST_F(GuiTest, ImGuiIsNotStartedUntilAWindowOpens) {
   RunFrames(2);
   EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
 }
+
+TEST_F(GuiTest, DraggingAWindowScrollsItsHiddenControlsIntoReach) {
+  struct List : Component {
+    void OnGui() override {
+      const Gui::Window window{*this, {.title = "Levels", .size = {375, 400}}};
+      for (int i = 0; i < 15; ++i) Gui::Button("Level " + std::to_string(i));
+    }
+  };
+  login.open = false;
+  root.Add<List>();
+  RunFrames(2);
+  EXPECT_THAT(ControlNames(), testing::Not(testing::Contains("Level 14")));
+
+  Down(kMiddle);
+  Move(kMiddle + Vec2(0, 500));
+  Up(kMiddle + Vec2(0, 500));
+  EXPECT_THAT(ControlNames(), testing::Contains("Level 14"));
+  EXPECT_THAT(ControlNames(), testing::Not(testing::Contains("Level 0")));
+}

@@ -122,7 +122,6 @@ const Glyph& Fonts::Find(char32_t character, FontWeight weight) {
 
 float Fonts::Kerning(const Glyph& left, const Glyph& right) {
   if (left.face != right.face || left.face < 0) return 0.0f;
-  if (left.character == U' ' || right.character == U' ') return 0.0f;  // the face's are too tight
   const auto [entry, isNew] = kerning_.try_emplace(static_cast<std::uint64_t>(left.face) << 48 |
                                                    std::uint64_t{left.index} << 24 | right.index);
   if (!isNew) return entry->second;
