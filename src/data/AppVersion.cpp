@@ -2,12 +2,12 @@
 
 #include <ranges>
 
-#include "records/Text.h"
+#include "records/Parsing.h"
 
 std::optional<AppVersion> AppVersion::Parse(std::string_view text) {
   AppVersion version;
   for (const auto piece : std::views::split(text, '.')) {
-    const std::optional<int> part = Text::ToNumber<int>({piece.begin(), piece.end()});
+    const std::optional<int> part = Parsing::ToNumber<int>({piece.begin(), piece.end()});
     if (!part || *part < 0) return std::nullopt;
     version.parts.push_back(*part);
   }

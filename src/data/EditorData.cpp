@@ -3,7 +3,7 @@
 #include "data/DatabaseFiles.h"
 #include "data/LocalDB.h"
 #include "data/Tables.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::vector<LocalDB::Level> LocalDB::GetLevelsForID(int level_id) const {
 }
 
 std::vector<LocalDB::Level> LocalDB::GetLevelsByCreator(std::string_view creator) const {
-  const std::optional<int> id = Text::ToNumber<int>(creator);
+  const std::optional<int> id = Parsing::ToNumber<int>(creator);
   if (!id) return {};
   return localDB_->All<Level>("SELECT * FROM Level WHERE creator=? ORDER BY id DESC", {*id});
 }

@@ -8,7 +8,7 @@
 #include "data/DatabaseFiles.h"
 #include "data/WhileAlive.h"
 #include "platform/Platform.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 namespace {
@@ -99,7 +99,7 @@ ReplyHandlers LocalDB::Guarded(ReplyHandlers handlers) const {
   return handlers;
 }
 
-int LocalDB::UserNumber() const { return Text::ToNumber<int>(user_id).value_or(0); }
+int LocalDB::UserNumber() const { return Parsing::ToNumber<int>(user_id).value_or(0); }
 
 std::string LocalDB::DaysFromNow(int days) const {
   return Dates::Format(platform_.clock.Now() + std::chrono::days(days));

@@ -5,7 +5,7 @@
 #include "data/LocalDB.h"
 #include "data/PlayerData.h"
 #include "data/Tables.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 namespace {
@@ -166,7 +166,7 @@ void LocalDB::SneakPeakRelease(int stage_id) {
   }
 
   Log::Debug("sort order changed from:{} --> {}", stage->sort_order, order);
-  std::string stagedata(Text::Trimmed(stage->stagedata));
+  std::string stagedata(Parsing::Trimmed(stage->stagedata));
   if (const auto options = JsonNode::Parse(stagedata); options && options->Has("release_date")) {
     stagedata = options->DumpWithout("release_date");
   }

@@ -4,7 +4,7 @@
 #include "data/LocalDB.h"
 #include "data/Tables.h"
 #include "platform/Platform.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string LocalDB::GetAppConfigString(std::string_view prop,
 int LocalDB::GetAppConfigInt(std::string_view prop, int defaultValue) const {
   const std::optional<std::string> text = localDB_->First<std::string>(kSelectSetting, {prop});
   if (!text) return defaultValue;
-  const std::optional<int> value = Text::ToNumber<int>(*text);
+  const std::optional<int> value = Parsing::ToNumber<int>(*text);
   if (!value) WarnOnce(fmt::format("The remote setting {} is no integer: {}", prop, *text));
   return value.value_or(defaultValue);
 }

@@ -7,7 +7,7 @@
 #include "data/LocalDB.h"
 #include "data/LocalDBListener.h"
 #include "platform/Platform.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 int Rows::Stage::SecondsTilRelease(bool betaTesterBypassed) const {
@@ -56,7 +56,7 @@ bool Rows::Stage::HasIllustration() const {
 }
 
 JsonNode LocalDB::StageOption(const Stage& stage, std::string_view key) const {
-  if (Text::Trimmed(stage.stagedata).empty()) return {};
+  if (Parsing::Trimmed(stage.stagedata).empty()) return {};
   const std::optional<JsonNode> options = JsonNode::Parse(stage.stagedata);
   if (options && options->IsObject()) return (*options)[key];
   WarnOnce(fmt::format("stagedata of stage {} is no JSON object: {}", stage.id, stage.stagedata));

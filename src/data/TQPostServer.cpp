@@ -1,7 +1,7 @@
 #include "data/TQPostServer.h"
 
 #include "records/GameGlobals.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "util/Log.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct TQPostObject {
                    debugURL, reply.error);
       return Tell(handlers.fail);
     }
-    const std::string_view text = Text::Trimmed(reply.text);
+    const std::string_view text = Parsing::Trimmed(reply.text);
     if (GameGlobals::developmentBuild) {
       Log::Debug("<color=#005500>TQPOSTServer->Result from {}{}</color>: \n\n{}\n", url, debugURL,
                  text);

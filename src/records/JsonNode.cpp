@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "records/Text.h"
+#include "records/Parsing.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::optional<Number> ToNumber(const nlohmann::json* value) {
   if (!value) return std::nullopt;
   std::optional<double> number;
   if (value->is_number()) number = value->get<double>();
-  if (value->is_string()) number = Text::ToNumber<double>(value->get_ref<const std::string&>());
+  if (value->is_string()) number = Parsing::ToNumber<double>(value->get_ref<const std::string&>());
   using Limits = std::numeric_limits<Number>;
   if (number && *number >= Limits::lowest() && *number <= Limits::max()) {
     return static_cast<Number>(*number);

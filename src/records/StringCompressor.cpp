@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <new>
 
-#include "records/Text.h"
+#include "records/Parsing.h"
 
 namespace StringCompressor {
 namespace {
@@ -89,7 +89,7 @@ std::string CompressString(std::string_view text) {
 }
 
 std::optional<std::string> DecompressString(std::string_view compressedText) {
-  std::optional<std::string> bytes = FromBase64(Text::Trimmed(compressedText));
+  std::optional<std::string> bytes = FromBase64(Parsing::Trimmed(compressedText));
   if (!bytes || bytes->size() < kPrefixSize) return std::nullopt;
   std::uint32_t length = 0;  // a negative one reads as far too long
   for (std::size_t i = 0; i < kPrefixSize; ++i) length |= std::uint32_t{Bytes(*bytes)[i]} << 8 * i;

@@ -12,9 +12,9 @@
 #include "pack/LevelSource.h"
 #include "pack/SourceFile.h"
 #include "platform/Files.h"
+#include "records/Parsing.h"
 #include "records/Solution.h"
 #include "records/StringCompressor.h"
-#include "records/Text.h"
 #include "util/Dates.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +83,7 @@ std::map<int, Rows::Stage> ReadStages(const fs::path& file) {
 }
 
 void PackHint(Database& database, const fs::path& file, int level_id) {
-  std::string hint(Text::Trimmed(ReadText(file)));
+  std::string hint(Parsing::Trimmed(ReadText(file)));
   if (!Solution::Decode(hint)) throw ContentError(file, "is no stored solution");
   if (hint.starts_with('{')) hint = StringCompressor::CompressString(hint);
   Check(WriteRow(database, Rows::LevelSolution{level_id, hint, kPackedTime, 1}));

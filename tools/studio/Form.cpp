@@ -7,7 +7,7 @@
 #include <ranges>
 
 #include "data/WWWFormWithChecksum.h"
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "studio/Refusal.h"
 #include "studio/Store.h"
 #include "util/Dates.h"
@@ -45,7 +45,7 @@ const std::string& Form::Text(std::string_view name) const {
 }
 
 int Form::Int(std::string_view name, int lowest, int highest) const {
-  const std::optional<int> number = Text::ToNumber<int>(Text(name));
+  const std::optional<int> number = Parsing::ToNumber<int>(Text(name));
   if (!number) throw BadField(name, "is not a whole number");
   if (*number < lowest || *number > highest) throw BadField(name, "is out of range");
   return *number;

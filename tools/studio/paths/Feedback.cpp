@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "studio/paths/Paths.h"
 
 namespace Studio {
@@ -120,7 +120,7 @@ std::string Screenshot(const Call& call) {
 }
 
 void AddComment(const Call& call) {
-  const std::string_view comment = Text::Trimmed(call.form.Text("comment"));
+  const std::string_view comment = Parsing::Trimmed(call.form.Text("comment"));
   if (comment.empty() || comment.size() > kLongestComment * kMostBytesPerCharacter) {
     throw Refusal(Error::BadRequest, "The comment is empty or too long.");
   }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "records/Text.h"
+#include "records/Parsing.h"
 #include "studio/paths/Paths.h"
 
 #define LEVEL_COLUMNS "id, stage_id, sort_order, creator, last_change, state, leveldata, difficulty"
@@ -38,7 +38,7 @@ std::vector<int> ParseIds(std::string_view list) {
   if (!list.starts_with('(') || !list.ends_with(')')) throw malformed;
   std::vector<int> ids;
   for (const auto piece : std::views::split(list.substr(1, list.size() - 2), ',')) {
-    const auto id = Text::ToNumber<int>(std::string_view(piece.begin(), piece.end()));
+    const auto id = Parsing::ToNumber<int>(std::string_view(piece.begin(), piece.end()));
     if (!id) throw malformed;
     if (std::ranges::find(ids, *id) == ids.end()) ids.push_back(*id);
   }

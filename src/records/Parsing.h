@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Reading values that are stored as text.
-namespace Text {
+namespace Parsing {
 
 constexpr std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
@@ -25,4 +25,4 @@ std::optional<Number> ToNumber(std::string_view text) {
   return number;
 }
 
-}  // namespace Text
+}  // namespace Parsing
