@@ -82,3 +82,5 @@ function(pobrix_pack_databases target)
 endfunction()
 pobrix_pack_databases(databases OUTPUT ${POBRIX_CONTENT_DIR})
 add_dependencies(content databases)
+
+configure_file(${POBRIX_CONTENT_SOURCE}/themes.json ${POBRIX_CONTENT_DIR}/ThemePack.json COPYONLY)

@@ -18,7 +18,13 @@ class Scene {
 
   Engine& engine() const { return engine_; }
   const Time& time() const { return time_; }
-  void SetStepLength(float seconds) { time_.stepLength = seconds; }
+
+  // Counts physics steps from this moment, so that they fall among the frames the same way each
+  // time.
+  void RestartSteps(float stepLength) {
+    time_.stepLength = stepLength;
+    steppedTo_ = time_.now;
+  }
 
   Templates& templates() { return templates_; }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+
+class LocalDBListener;
+
+// One run of the game, from its data folder to its screens. One lives at a time.
+class App {
+ public:
+  // The clock, the device and the window, if there is one, must outlive it.
+  App(const Options& options, const Clock& clock, Device& device, const EngineDef& engine,
+      DeviceInfo info = DeviceInfo::Detect());
+  ~App();
+
+  // The first one brings up the main menu.
+  void RunFrame();
+
+  void OpenLink(std::string_view url);
+
+  Platform& platform() { return platform_; }
+  Engine& engine() { return *engine_; }
+
+ private:
+  Platform platform_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<LocalDBListener> dataListener_;
+  std::unique_ptr<Engine> engine_;
+  std::string pendingLink_;
+};

@@ -1,0 +1,89 @@
+#include "core/sand/Poly.h"
+
+#include <algorithm>
+
+#include "core/Field.h"
+#include "core/GameManager.h"
+#include "core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
+#include "util/Triangulator.h"
+
+namespace Pobrix {
+namespace {
+
+constexpr int kSide = GameGlobals::soilCellSize / GameGlobals::soilMultiple * kSandScale;
+
+// The walls' normals all aim here, which lights them softly from above.
+constexpr Vec3 kWallLight{20.0f, 70.0f, 24.0f};
+
+Vec2 TextureCoordinate(Vec2 point) { return point / Field::kWidth + 0.5f; }
+
+Mesh FaceMesh(const std::vector<Vec2>& points, const std::vector<int>& triangles) {
+  Mesh mesh;
+  mesh.positions.reserve(points.size());
+  mesh.uvs.reserve(points.size());
+  for (const Vec2& point : points) {
+    mesh.positions.emplace_back(point, 0.0f);
+    mesh.uvs.push_back(TextureCoordinate(point));
+  }
+  mesh.submeshes.emplace_back(triangles.begin(), triangles.end());
+  return mesh;
+}
+
+Mesh BevelMesh(const std::vector<Vec2>& points) {
+  const auto n = static_cast<std::uint32_t>(points.size());
+  Mesh mesh;
+  for (const float z : {0.0f, Poly::depth}) {
+    for (const Vec2& point : points) {
+      mesh.AddVertex({point, z}, Unit(kWallLight - Vec3(point, z)), TextureCoordinate(point));
+    }
+  }
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t j = (i + 1) % n;
+    mesh.AddTriangle(i, j, i + n);
+    mesh.AddTriangle(j, j + n, i + n);
+  }
+  return mesh;
+}
+
+}  // namespace
+
+void Poly::OnCreate() {
+  const MeshRendererDef look{
+      .materials = {{.color = Game().sandColor, .mainTex = Game().sandTexture}}, .batched = true};
+  collider_ = object().Add<PolygonCollider>();
+  face_ = object().Add<MeshRenderer>(look);
+  face_->material().receiveShadows = false;
+  bevel_ = object().Add<MeshRenderer>(look);
+}
+
+void Poly::CreateMeshAt(int vx, int vy) {
+  const SandPoint corner = SandPoint(vx, vy) * kSide;
+  UpdateMesh({corner, corner + SandPoint(kSide, 0), corner + kSide, corner + SandPoint(0, kSide)});
+}
+
+void Poly::UpdateMesh(SandPath outline) {
+  // A cut that missed gives the same ring back, perhaps from another point.
+  if (std::ranges::is_permutation(outline, path_)) return;
+  path_ = std::move(outline);
+
+  std::vector<Vec2> points(path_.size());
+  std::ranges::transform(path_, points.begin(), ToWorld);
+  Triangulator triangulator(points);
+  std::vector<int> triangles = triangulator.Triangulate();
+  area_ = triangulator.area;
+
+  face_->SetMesh(FaceMesh(points, triangles));
+  bevel_->SetMesh(BevelMesh(points));
+  collider_->SetOutline(std::move(points), std::move(triangles));
+}
+
+}  // namespace Pobrix
+
+void RegisterSand(Templates& templates) {
+  templates.Register("Poly", [](SceneObject& object) {
+    object.SetLayer(LayerNumber::Sand).SetTag(Tag::Soil).Add<Pobrix::Poly>();
+  });
+}

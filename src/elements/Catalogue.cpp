@@ -1,0 +1,8 @@
+#include "elements/Catalogue.h"
+
+void RegisterElements(Templates& templates) {
+  RegisterBalls(templates);
+  RegisterBasket(templates);
+  RegisterDebris(templates);
+  RegisterSolids(templates);
+}

@@ -1,0 +1,36 @@
+#include "elements/Placement.h"
+
+#include "core/Field.h"
+#include "core/GameManager.h"
+#include "engine/physics/Body.h"
+
+namespace {
+constexpr float kSmallestBallRadius = 0.5f;
+}  // namespace
+
+void Placement::SetDepth(float z) const { object.SetPosition({object.xy(), z}); }
+
+void Placement::CutRound(float radius) const { Game().CutRoundHoleAt(record.pos, radius); }
+
+void Placement::CutPaddedBox(Vec2 center, Vec2 size, float degrees) const {
+  Game().CutBoxHoleAt(center, size + 2 * padding, degrees);
+}
+
+void Placement::CutRoundedHole() const {
+  const float radius = record.radius;
+  const Vec2 size{record.length, record.height()};
+  const Vec2 along = Direction(record.rotation) * size.x / 2.0f;
+  const Vec2 across = Direction(record.rotation + 90) * size.y / 2.0f;
+  object.SetLocalScale({size + 2 * radius, 1});
+  Game().CutRoundedLine(record.pos - along - across, record.pos + along - across, radius);
+  Game().CutRoundedLine(record.pos + along + across, record.pos - along + across, radius);
+  Game().CutBoxHoleAt(record.pos, {size.x + std::max(0.0f, 2 * radius), size.y}, record.rotation);
+}
+
+float Placement::SizeAsBall() const {
+  const float radius = std::max(kSmallestBallRadius, record.ballRadius());
+  SetDepth(Field::kBallDepth);
+  object.SetLocalScale(2 * radius);
+  object.Get<Body>()->SetContinuous(!Game().levelData->discreteBalls);
+  return radius;
+}

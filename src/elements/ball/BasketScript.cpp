@@ -1,0 +1,104 @@
+#include "elements/ball/BasketScript.h"
+
+#include "editor/LevelEditor.h"
+#include "elements/Catalogue.h"
+#include "elements/Feedback.h"
+#include "elements/Looks.h"
+#include "elements/ball/BallColors.h"
+#include "elements/ball/BallScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/scene/Templates.h"
+#include "util/TQLerp.h"
+#include "util/TQRandom.h"
+
+namespace {
+
+// A snug bowl stills a ball quickly; its lip flares to catch one that comes in a little off.
+constexpr float kInnerRadius = 2.2f;
+constexpr float kOuterRadius = 2.7f;
+constexpr Vec2 kCenter{0.0f, kInnerRadius - 1.33f};
+constexpr Vec2 kLipInside{2.85f, 1.9f};
+constexpr Vec2 kLipOutside{3.15f, 1.7f};
+constexpr int kSegments = 10;  // in a quarter
+
+constexpr Color kFlashColor = Rgb(0xb0f0c0);
+constexpr float kFlashRise = 0.08f;  // seconds
+constexpr float kFlashFall = 0.3f;
+constexpr double kFlashRest = 0.5;
+
+// The right half: up the outside, over the lip and down the inside.
+std::vector<Vec2> HalfOutline() {
+  std::vector<Vec2> half = Meshes::Arc(kCenter, kOuterRadius, -90, 0, kSegments);
+  half.insert(half.end(), {kLipOutside, kLipInside});
+  for (const Vec2& point : Meshes::Arc(kCenter, kInnerRadius, 0, -90, kSegments))
+    half.push_back(point);
+  return half;
+}
+
+std::vector<Vec2> Outline() {
+  std::vector<Vec2> outline = HalfOutline();
+  for (std::size_t i = outline.size() - 2; i > 0; --i) {
+    outline.push_back(outline[i] * Vec2(-1, 1));
+  }
+  return outline;
+}
+
+// Open towards the player, who wants to see the ball come home.
+Mesh CupMesh() {
+  return Mesh()
+      .Append(Meshes::Lathe({.profile = HalfOutline(), .sweep = 180}))
+      .Append(Meshes::Cylinder(1.4f, 0.5f, 0.15f),
+              {.position = {0, kCenter.y - kOuterRadius - 0.15f, 0},
+               .rotation = {90, 0, 0},
+               .submesh = 1});
+}
+
+}  // namespace
+
+void BasketScript::OnCreate() {
+  object().SetLayer(LayerNumber::BasketBall);
+  object().Add<PolygonCollider>(PolygonDef{.outline = Outline(), .friction = 0.8f});
+  renderer_ = object().Add<MeshRenderer>(MeshRendererDef{
+      Looks::Shared(object(), "Cup", CupMesh), {Looks::Plastic(kWhite), Looks::Plastic(kWhite)}});
+  chime_ = object().Add<AudioSource>(AudioSourceDef{.clip = "CupChime"});
+}
+
+void BasketScript::Setup(const BallScript& ball, int index) {
+  ballItem_ = ball.ballItem();
+  index_ = index;
+  PaintInBallColor(*renderer_, ballItem_->ballColor);
+  srcColor_ = renderer_->material().emissionColor;
+  if (LevelEditor::instance->IsEditing()) EditModeBegan();
+}
+
+void BasketScript::HiliteBasket() {
+  if (ballItem_->isFull || (lastHit_ && time().now < *lastHit_ + kFlashRest)) return;
+  lastHit_ = time().now;
+  if (Feedback::SoundOn()) {
+    chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+    chime_->Play();
+  }
+  StartRoutine("HiliteBasketCR", HiliteBasketCR());
+}
+
+Routine BasketScript::HiliteBasketCR() {
+  co_await Over(kFlashRise, [this](float t) {
+    renderer_->material().emissionColor =
+        TQLerp::LinearTween(srcColor_, kFlashColor, t, kFlashRise);
+  });
+  co_await Over(kFlashFall, [this](float t) {
+    renderer_->material().emissionColor =
+        TQLerp::LinearTween(kFlashColor, srcColor_, t, kFlashFall);
+  });
+}
+
+void BasketScript::EditModeBegan() { object().SetLayer(LayerNumber::Drag); }
+
+void BasketScript::EditModeEnded() { object().SetLayer(LayerNumber::BasketBall); }
+
+void RegisterBasket(Templates& templates) {
+  templates.Register("Basket", [](SceneObject& cup) { cup.Add<BasketScript>(); });
+}
