@@ -6,6 +6,10 @@
 
 #include "ui/ViewScript.h"
 
+class Image;
+class PushButton;
+class Text;
+
 struct PopupDef {
   std::string title;
   std::string body;
@@ -17,8 +21,28 @@ struct PopupDef {
   bool animated = true;
 };
 
-// The one modal popup.
+// The one modal popup. Its buttons are named "OK", or "Accept" and "Decline".
 class PopupView : public ViewScript, public Singleton<PopupView> {
  public:
-  void Setup(PopupDef /*popup*/) {}
+  // Takes the place of a popup that is already up.
+  void Setup(PopupDef popup);
+
+  void OKButtonTapped() { Answer(acceptAction_); }
+  void CancelButtonTapped() { Answer(declineAction_); }
+
+ private:
+  void Build(SceneObject& container) override;
+  void ShowIllustration(const std::string& name);
+  void Answer(std::function<void()> action);
+  Routine Bounce();
+
+  Handle<UiRect> scaleObject_;
+  Handle<Text> title_;
+  Handle<Text> body_;
+  Handle<Image> illustrationImage_;
+  Handle<PushButton> okButton_;
+  Handle<PushButton> acceptButton_;
+  Handle<PushButton> declineButton_;
+  std::function<void()> acceptAction_;
+  std::function<void()> declineAction_;
 };

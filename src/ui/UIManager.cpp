@@ -6,6 +6,9 @@
 #include "editor/EditorViewScript.h"
 #include "editor/LevelEditor.h"
 #include "editor/LevelEditorMenu.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/widgets/UiSystem.h"
 #include "services/Cohort.h"
 #include "services/TQAnalyticsManager.h"
 #include "services/Tessalune.h"
@@ -54,6 +57,12 @@ std::string_view NameOf(GameState state) {
       // clang-format on
   }
   return "";
+}
+
+void UIManager::OnCreate() {
+  clickSound_ = engine().ui().clicked.Subscribe([this](Control&) {
+    if (SettingsView::instance->soundOn()) engine().audio().PlayOnce("Click");
+  });
 }
 
 void UIManager::StateDidChange(GameState newState) {

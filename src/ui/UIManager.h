@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Widget.h"
 #include "ui/GameState.h"
+#include "util/Event.h"
 #include "util/Singleton.h"
 
 // The root of the screens, and the state machine that switches between them.
@@ -23,6 +24,7 @@ class UIManager : public Widget, public Singleton<UIManager> {
   void LevelCompleted(int level_id, bool firstTime);
 
  private:
+  void OnCreate() override;
   void EnterMainView();
   void EnterPicker(GameState picker);
   void EnterGameView();
@@ -30,4 +32,5 @@ class UIManager : public Widget, public Singleton<UIManager> {
   void AllLevelsSolved(int levels, bool firstTime);
 
   GameState backState_ = GameState::mainView;
+  Subscription clickSound_;
 };
