@@ -10,6 +10,7 @@
 #include "elements/SurfaceSounds.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BasketScript.h"
+#include "elements/debris/BallPartyScript.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -196,8 +197,9 @@ void BallScript::StrikeCup(const Collision& hit) {
 
 // ---- Coming to grief
 
-void BallScript::Shatter(const Collision& /*hit*/) {
+void BallScript::Shatter(const Collision& hit) {
   if (!GameGlobals::spikeDeath) return;
+  BallPartyScript::Burst(object(), *renderer_, &hit, body_->velocity());
   object().SetLayer(LayerNumber::Hidden).SetActive(false);
   Game().GameOver();
 }

@@ -3,6 +3,7 @@
 #include "elements/Catalogue.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
+#include "elements/solids/IronBallScript.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +90,7 @@ void BuildStoneBall(SceneObject& stone) {
   stone.Add<CircleCollider>();
   stone.Add<MeshRenderer>(Meshes::UnitSphere(), Looks::Of(stone, Stuff::Stone));
   stone.Add<ObstacleScript>(ObstacleDef{.place = PlaceStoneBall, .sounds = true});
+  stone.Add<IronBallScript>();
 }
 
 }  // namespace
