@@ -80,7 +80,5 @@ function(pobrix_pack_databases target)
                      COMMENT "Packing the databases" VERBATIM)
   add_custom_target(${target} DEPENDS ${outputs})
 endfunction()
-pobrix_pack_databases(databases OUTPUT ${POBRIX_CONTENT_DIR})
-add_dependencies(content databases)
 
 configure_file(${POBRIX_CONTENT_SOURCE}/themes.json ${POBRIX_CONTENT_DIR}/ThemePack.json COPYONLY)

@@ -31,9 +31,9 @@ void ApplySettings(const Options& options) {
 }  // namespace
 
 App::App(const Options& options, const Clock& clock, Device& device, const EngineDef& engine,
-         DeviceInfo info)
+         DeviceInfo info, Resources resources)
     : platform_(clock, device, options.dataDir.value_or(Files::DefaultDataFolder()),
-                WithLocale(std::move(info), options)),
+                WithLocale(std::move(info), options), std::move(resources)),
       pendingLink_(options.link) {
   Log::SetLevel(options.verbose ? Log::Level::Debug : Log::Level::Warning);
   ApplySettings(options);

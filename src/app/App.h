@@ -14,7 +14,7 @@ class App {
  public:
   // The clock, the device and the window, if there is one, must outlive it.
   App(const Options& options, const Clock& clock, Device& device, const EngineDef& engine,
-      DeviceInfo info = DeviceInfo::Detect());
+      DeviceInfo info = DeviceInfo::Detect(), Resources resources = Resources());
   ~App();
 
   // The first one brings up the main menu.

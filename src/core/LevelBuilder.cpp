@@ -112,6 +112,7 @@ Routine GameManager::BuildLevel(bool frameDelay) {
   levelData->RepairSoil();
   ChooseLook();
   CleanupLevel();
+  engine().physics().ForgetHistory();
   Log::Debug("BuildLevel");
   updateInfo_.reset();
 

@@ -6,6 +6,7 @@
 #include "drive/ScriptedPlayer.h"
 #include "elements/ObstacleScript.h"
 #include "elements/ball/BallScript.h"
+#include "records/GameGlobals.h"
 #include "support/LogCapture.h"
 #include "support/TestPlatform.h"
 #include "ui/UIManager.h"
@@ -31,22 +32,4 @@ class TestGame : public ScriptedPlayer {
   static BallScript& ball(int index = 0) { return *Game().FindBall(index); }
   static ObstacleScript& obstacle(int index = 0) { return *Game().FindObstacle(index); }
   Preferences& preferences() { return app().platform().preferences; }
-
-  bool WaitForSolve(double patience = 30.0) {
-    return WaitUntil([] { return UIManager::state == GameState::levelCompletedView; }, patience);
-  }
-
-  // Stores the open level's hint. False unless the strokes solve it.
-  bool RecordHint(const std::vector<LevelSource::Stroke>& strokes) {
-    Game().BeginRecordSolution();
-    Play(strokes);
-    return WaitUntil([] { return !Game().isRecordingSolution; });
-  }
-
-  // False unless the open level's hint solves it.
-  bool FollowHint() {
-    Game().HintButtonTapped(true);
-    TraceWholeHint();
-    return WaitForSolve(1.0);
-  }
 };

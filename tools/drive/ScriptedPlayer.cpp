@@ -54,7 +54,7 @@ ScriptedPlayer::~ScriptedPlayer() = default;
 void ScriptedPlayer::Relaunch() {
   const EngineDef engine{
       .window = window_.get(), .screenSize = *def_.options.size, .drawEachFrame = false};
-  app_.emplace(def_.options, clock, device, engine, def_.info);
+  app_.emplace(def_.options, clock, device, engine, def_.info, def_.resources);
   RunFrames(2);
 }
 
@@ -62,6 +62,7 @@ void ScriptedPlayer::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     clock.Advance(std::chrono::duration<double>(kFrameTime));
     app_->RunFrame();
+    frameEnded.Raise();
   }
 }
 
@@ -128,15 +129,24 @@ void ScriptedPlayer::Trace() {
   Dig(points);
 }
 
-void ScriptedPlayer::TraceWholeHint() {
-  const auto playing = [] {
-    return Game().isPlayingSolution && UIManager::state == GameState::gameView;
-  };
+bool ScriptedPlayer::WaitForSolve(double patience) {
+  return WaitUntil([] { return UIManager::state == GameState::levelCompletedView; }, patience);
+}
+
+bool ScriptedPlayer::RecordHint(const std::vector<LevelSource::Stroke>& strokes) {
+  Game().BeginRecordSolution();
+  Play(strokes);
+  return WaitUntil([] { return !Game().isRecordingSolution; });
+}
+
+bool ScriptedPlayer::FollowHint() {
+  Game().HintButtonTapped(true);
   const double limit = clock.Elapsed() + kLongestHint;
-  while (playing()) {
-    if (clock.Elapsed() > limit) throw ScriptError("the hint does not end");
+  while (Game().isPlayingSolution && UIManager::state == GameState::gameView) {
+    if (clock.Elapsed() > limit) return false;
     Game().isShowingSolution ? Trace() : RunFrames();
   }
+  return WaitForSolve(1.0);
 }
 
 void ScriptedPlayer::Tap(std::string_view nameOrText) {

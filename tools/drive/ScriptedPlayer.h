@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/HeadlessDevice.h"
 #include "platform/Input.h"
+#include "util/Event.h"
 
 class Window;
 
@@ -25,6 +26,7 @@ struct PlayerDef {
   Options options;       // without a data folder, a temporary one; without a size, 540 x 960
   bool canDraw = false;  // needed for Shot; costs an offscreen context
   DeviceInfo info = DeviceInfo::Detect();
+  Resources resources = Resources();
   WallTime start = std::chrono::system_clock::now();
 };
 
@@ -55,7 +57,11 @@ class ScriptedPlayer {
   void Dig(const std::vector<Vec2>& worldPoints);
   void Play(const std::vector<LevelSource::Stroke>& strokes);
   void Trace();  // the hint's arrow, waiting for it while the hint's frames play
-  void TraceWholeHint();
+
+  // Each is false unless the open level is solved in the end.
+  bool WaitForSolve(double patience = 30.0);
+  bool RecordHint(const std::vector<LevelSource::Stroke>& strokes);  // and stores it
+  bool FollowHint();                                                 // for free, from its start
 
   void Tap(std::string_view nameOrText);
   void Drag(const std::vector<Vec2>& screenPoints);  // pixels from the bottom left; one is a tap
@@ -67,6 +73,7 @@ class ScriptedPlayer {
 
   VirtualClock clock;
   HeadlessDevice device;
+  Event<> frameEnded;
 
  private:
   void Stroke(const std::vector<Vec2>& screenPoints);

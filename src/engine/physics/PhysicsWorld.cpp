@@ -136,6 +136,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec2 from, Vec2 to, float ra
   return Overlap(*simulation_, std::array{from, to}, radius, filter);
 }
 
+void PhysicsWorld::ForgetHistory() { simulation_->RenewBroadPhase(); }
+
 void PhysicsWorld::Step(float seconds) { simulation_->Step(seconds); }
 
 double PhysicsWorld::solverSeconds() const { return simulation_->solverTime().count(); }

@@ -71,6 +71,10 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapCapsule(Vec2 from, Vec2 to, float radius,
                                         const QueryFilter& filter = {}) const;
 
+  // Box2D solves contacts in an order that depends on all the shapes it has ever held. After this
+  // it depends only on those it holds now, so what is built next plays the same every time.
+  void ForgetHistory();
+
   // Simulates, moves the objects and delivers the contact reports.
   void Step(float seconds);
 

@@ -49,6 +49,19 @@ void Simulation::Step(float seconds) {
   contacts_.Deliver();
 }
 
+void Simulation::RenewBroadPhase() {
+  Sync();
+  std::vector<b2Body*> enabled;
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->IsEnabled()) enabled.push_back(body);
+    body->SetEnabled(false);
+  }
+  b2BroadPhase* broadPhase = &const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+  std::destroy_at(broadPhase);
+  std::construct_at(broadPhase);
+  for (b2Body* body : enabled) body->SetEnabled(true);
+}
+
 bool Simulation::LayersMeet(int a, int b) const {
   return LayerMask::All().Has(a) && layersMet_[a].Has(b);
 }

@@ -27,6 +27,7 @@ class Simulation : private b2ContactFilter {
   }
 
   void Step(float seconds);
+  void RenewBroadPhase();
 
   bool LayersMeet(int a, int b) const;
   void SetLayersMeet(int a, int b, bool meet);
