@@ -4,5 +4,7 @@ void RegisterElements(Templates& templates) {
   RegisterBalls(templates);
   RegisterBasket(templates);
   RegisterDebris(templates);
+  RegisterPickups(templates);
+  RegisterPowers(templates);
   RegisterSolids(templates);
 }

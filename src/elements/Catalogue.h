@@ -9,4 +9,6 @@ void RegisterElements(Templates& templates);
 void RegisterBalls(Templates& templates);
 void RegisterBasket(Templates& templates);
 void RegisterDebris(Templates& templates);
+void RegisterPickups(Templates& templates);
+void RegisterPowers(Templates& templates);
 void RegisterSolids(Templates& templates);

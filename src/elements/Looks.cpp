@@ -13,6 +13,7 @@ namespace {
 constexpr float kEdgeRadius = 0.22f;  // world units
 constexpr float kTextureSize = 10.0f;
 constexpr float kThinnest = 0.01f;
+constexpr float kSideShade = 0.62f;
 
 Renderer& RendererOf(const SceneObject& object) { return object.scene().engine().renderer(); }
 
@@ -37,6 +38,8 @@ Material Of(const SceneObject& object, Stuff stuff) {
 
 Material Plastic(Color color) { return {.color = color, .gloss = 0.8f, .rim = 0.3f}; }
 
+Material Steel() { return {.gloss = 0.5f}; }
+
 TexturePtr Picture(const SceneObject& object, std::string_view name) {
   return RendererOf(object).LoadTexture(name);
 }
@@ -51,16 +54,28 @@ MeshRenderer& AddModel(SceneObject& parent, MeshPtr mesh, Material material,
   return parent.AddChild(name).Add<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+Mesh Slab(Vec3 size, float edgeRadius) {
+  const Vec3 half = glm::max(size, kThinnest) / 2.0f;
+  Mesh slab = Meshes::RoundedBox(2.0f * half, std::min({edgeRadius, half.x, half.y, half.z}));
+  for (std::size_t i = 0; i < slab.positions.size(); ++i) {
+    const Vec3 p = slab.positions[i];
+    slab.uvs[i] = (Vec2(p) + (p.z + half.z) * glm::abs(Vec2(slab.normals[i]))) / kTextureSize;
+  }
+  ShadeSides(slab);
+  return slab;
+}
+
+void ShadeSides(Mesh& mesh) {
+  mesh.colors.resize(mesh.positions.size(), kWhite);
+  for (std::size_t i = 0; i < mesh.colors.size(); ++i) {
+    const float facing = mesh.normal(i).z * mesh.normal(i).z;
+    mesh.colors[i] *= Color(Vec3(glm::mix(kSideShade, 1.0f, facing)), 1.0f);
+  }
+}
+
 Mesh Block(const SceneObject& object, Vec3 size) {
   const Vec3 scale = glm::max(glm::abs(object.scale()), kThinnest);
-  const Vec3 half = glm::max(size * scale, kThinnest) / 2.0f;
-  const float radius = std::min({kEdgeRadius, half.x, half.y, half.z});
-  Mesh block = Meshes::RoundedBox(2.0f * half, radius);
-  for (std::size_t i = 0; i < block.positions.size(); ++i) {
-    const Vec3 p = block.positions[i];
-    block.uvs[i] = (Vec2(p) + (p.z + half.z) * glm::abs(Vec2(block.normals[i]))) / kTextureSize;
-  }
-  return Mesh().Append(block, {.scale = 1.0f / scale});
+  return Mesh().Append(Slab(size * scale, kEdgeRadius), {.scale = 1.0f / scale});
 }
 
 void ShuffleGrain(Material& material, Vec2 direction) {

@@ -17,6 +17,9 @@ struct Placement {
   void CutPaddedBox(Vec2 size) const { CutPaddedBox(record.pos, size, record.rotation); }
   void CutPaddedBox(Vec2 center, Vec2 size, float degrees) const;
 
+  // Some types have no radius of their own, and use it to choose between two pockets.
+  bool WantsWidePocket() const { return record.radius >= 2.0f; }
+
   // For the holes: a rectangle of the record's length and height, grown by its radius.
   void CutRoundedHole() const;
 

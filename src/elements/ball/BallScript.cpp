@@ -11,6 +11,7 @@
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BasketScript.h"
 #include "elements/debris/BallPartyScript.h"
+#include "elements/pickups/CoinScript.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -177,6 +178,7 @@ void BallScript::OnCollisionExit(const Collision& contact) { sounds_->Leave(cont
 
 void BallScript::OnTriggerEnter(Collider& other) {
   if (other.layer() == LayerNumber::Star) other.object().SetActive(false);
+  if (other.tag() == Tag::Coin) other.object().Get<CoinScript>()->Pickup();
 }
 
 // A dug curve is many short edges, and each would brake the ball.

@@ -31,6 +31,9 @@ class BallScript : public Element {
 
   void CheckBallInBasket();
 
+  // Each power runs on its own, for this many physics steps (powers/Powers.cpp).
+  void AddPower(PowerType power, int totalSteps);
+
   // The end of the Bomb power.
   void Explode();
 

@@ -3,7 +3,11 @@
 #include "elements/Catalogue.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
+#include "elements/solids/ArcWallScript.h"
 #include "elements/solids/IronBallScript.h"
+#include "elements/solids/Models.h"
+#include "elements/solids/PinkBallScript.h"
+#include "elements/solids/Spikes.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,10 +17,11 @@
 namespace {
 
 using Looks::Stuff;
+using Models::kSlabDepth;
+using Models::kWallThickness;
 
-constexpr float kSlabDepth = 9.0f;  // from just before the sand's face to behind its back
-constexpr float kWallThickness = 1.2f;
 constexpr float kBoardMass = 1.0f;
+constexpr float kPlankEdge = 0.22f;
 constexpr float kPegRadius = 0.8f;
 
 constexpr float kBoxMassPerSide = 0.11f;
@@ -24,19 +29,20 @@ constexpr float kStoneMassPerArea = 0.22f;
 constexpr float kStoneMassPerRadius = 1.43f;
 constexpr float kStoneClearance = 0.3f;
 
-Material& DressAsBlock(SceneObject& object, Vec3 size, Stuff stuff) {
-  return object.Add<MeshRenderer>(Share(Looks::Block(object, size)), Looks::Of(object, stuff))
+Material& Dress(SceneObject& object, const Mesh& model, Material material) {
+  return object.Add<MeshRenderer>(Models::Unscaled(model, object.scale()), std::move(material))
       .material();
 }
 
 void PlaceWall(const Placement& at) {
   at.object.SetLocalScale({at.record.length, 1, 1});
-  DressAsBlock(at.object, {1, kWallThickness, kSlabDepth}, Stuff::Wall);
+  Dress(at.object, Models::Girder(at.record.length), Looks::Steel());
 }
 
 void PlaceBoard(const Placement& at) {
   at.object.SetLocalScale({at.record.length, 1, 1});
-  Looks::ShuffleGrain(DressAsBlock(at.object, {1, 1, kSlabDepth}, Stuff::Wood), {0, 1});
+  const Mesh plank = Looks::Slab({std::abs(at.record.length), 1, kSlabDepth}, kPlankEdge);
+  Looks::ShuffleGrain(Dress(at.object, plank, Looks::Of(at.object, Stuff::Wood)), {0, 1});
   at.CutPaddedBox({at.record.length, Placement::kBoardPocket});
 }
 
@@ -44,7 +50,8 @@ void PlaceBox(const Placement& at) {
   const Vec2 size = glm::max(Vec2(at.record.length, at.record.height()), 1.0f);
   at.object.SetLocalScale({size, kSlabDepth});
   at.object.Get<Body>()->SetMass((size.x + size.y) * kBoxMassPerSide);
-  Looks::ShuffleGrain(DressAsBlock(at.object, Vec3(1), Stuff::Wood), {1, 0});
+  Looks::ShuffleGrain(Dress(at.object, Models::Crate(size), Looks::Of(at.object, Stuff::Wood)),
+                      {1, 0});
   at.CutPaddedBox(size);
 }
 
@@ -52,7 +59,8 @@ void PlaceStoneBox(const Placement& at) {
   const float side = at.record.length;
   at.object.SetLocalScale({side, side, kSlabDepth});
   at.object.Get<Body>()->SetMass(kStoneMassPerArea * side * side);
-  Looks::ShuffleGrain(DressAsBlock(at.object, Vec3(1), Stuff::Stone), {1, 0});
+  Looks::ShuffleGrain(
+      Dress(at.object, Models::StoneBlock(side), Looks::Of(at.object, Stuff::Stone)), {1, 0});
   at.CutPaddedBox(Vec2(side));
 }
 
@@ -71,9 +79,8 @@ void BuildWall(SceneObject& wall) {
 void BuildPeg(SceneObject& peg) {
   peg.SetLayer(LayerNumber::Obstacle).SetTag(Tag::Wall);
   peg.Add<CircleCollider>(CircleDef{.radius = kPegRadius});
-  peg.Add<MeshRenderer>(
-      Looks::Shared(peg, "Peg", [] { return Meshes::Cylinder(kPegRadius, kSlabDepth, 0.2f); }),
-      Looks::Of(peg, Stuff::Metal));
+  peg.Add<MeshRenderer>(Looks::Shared(peg, "Peg", [] { return Models::Peg(kPegRadius); }),
+                        Looks::Steel());
   peg.Add<ObstacleScript>();
 }
 
@@ -97,7 +104,11 @@ void BuildStoneBall(SceneObject& stone) {
 
 void RegisterSolids(Templates& templates) {
   templates.Register("Obstacles/Wall", BuildWall);
+  templates.Register("Obstacles/ArcWall", BuildArcWall);
+  templates.Register("Obstacles/SpikeWall", BuildSpikeWall);
   templates.Register("Obstacles/Peg", BuildPeg);
+  templates.Register("Obstacles/PinkBall", BuildPinkBall);
+  templates.Register("Obstacles/SpikeBall", BuildSpikeBall);
   templates.Register("Obstacles/StoneBall", BuildStoneBall);
   templates.Register("Obstacles/Board",
                      [](SceneObject& board) { BuildLooseBlock(board, Tag::Wood, PlaceBoard); });

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "elements/Element.h"
+#include "records/Enums.h"
+
+class MeshRenderer;
+
+class CoinScript : public Element {
+ public:
+  void ShowWorth(int value);
+
+  // Does nothing the second time.
+  void Pickup();
+
+  void Replay(const SolutionPlayback& event) override;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  Handle<MeshRenderer> coin_;
+};
+
+void BuildCoin(SceneObject& coin);
