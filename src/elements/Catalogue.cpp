@@ -6,5 +6,6 @@ void RegisterElements(Templates& templates) {
   RegisterDebris(templates);
   RegisterPickups(templates);
   RegisterPowers(templates);
+  RegisterPivots(templates);
   RegisterSolids(templates);
 }

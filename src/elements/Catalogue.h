@@ -11,4 +11,5 @@ void RegisterBasket(Templates& templates);
 void RegisterDebris(Templates& templates);
 void RegisterPickups(Templates& templates);
 void RegisterPowers(Templates& templates);
+void RegisterPivots(Templates& templates);
 void RegisterSolids(Templates& templates);
