@@ -1,6 +1,9 @@
 #include "app/DataBridge.h"
 
 #include "core/GameManager.h"
+#include "editor/LevelEditor.h"
+#include "editor/LevelEditorMenu.h"
+#include "editor/publish/PublishFlow.h"
 #include "services/TQAnalyticsManager.h"
 #include "services/TQNotificationManager.h"
 #include "services/Tessalune.h"
@@ -12,6 +15,8 @@
 #include "ui/rewards/DailyRewardViewScript.h"
 
 namespace {
+
+PublishFlow& Publishing() { return LevelEditor::instance->publish(); }
 
 class DataBridge final : public LocalDBListener {
   // ---- The publisher and analytics
@@ -91,10 +96,10 @@ class DataBridge final : public LocalDBListener {
 
   // ---- The editor
 
-  void EditorLevelsChanged() override {}
+  void EditorLevelsChanged() override { LevelEditorMenu::instance->LevelsChanged(); }
   void DidGetSpecificLevel(int) override {}
-  void DidGetClones(const JsonNode&) override {}
-  void DidCloneLevel() override {}
+  void DidGetClones(const JsonNode& reply) override { Publishing().DidGetClones(reply); }
+  void DidCloneLevel() override { Publishing().DidCloneLevel(); }
 };
 
 }  // namespace

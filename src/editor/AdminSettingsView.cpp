@@ -135,8 +135,9 @@ void AdminSettingsView::Build(SceneObject& container) {
 
 PushButton& AdminSettingsView::AddAction(SceneObject& parent, std::string_view name, Vec2 size,
                                          std::function<void()> action) {
-  return Kit::AddSecondaryButton(parent, name, Kit::Sized(size),
-                                 {.radius = kButtonRadius, .onClick = ThenRefresh(std::move(action))});
+  return Kit::AddSecondaryButton(
+      parent, name, Kit::Sized(size),
+      {.radius = kButtonRadius, .onClick = ThenRefresh(std::move(action))});
 }
 
 void AdminSettingsView::AddSwitch(SceneObject& grid, std::string_view name, bool& setting) {

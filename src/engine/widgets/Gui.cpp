@@ -12,6 +12,9 @@
 namespace Gui {
 namespace {
 
+constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
+constexpr float kLightestUnderWhiteText = 0.75f;
+
 ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
 ImVec4 Im(Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -79,6 +82,17 @@ bool Button(const std::string& label, Vec2 size) {
   return Noted(label, ImGui::Button(label.c_str(), Im(size)));
 }
 
+bool Button(const std::string& label, Vec2 size, Color color) {
+  const bool dark = glm::dot(Vec3(color), kLuminance) < kLightestUnderWhiteText;
+  ImGui::PushStyleColor(ImGuiCol_Text, dark ? Im(kWhite) : ImGui::GetStyleColorVec4(ImGuiCol_Text));
+  ImGui::PushStyleColor(ImGuiCol_Button, Im(color));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Im(glm::mix(color, kWhite, 0.15f)));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, Im(glm::mix(color, kBlack, 0.15f)));
+  const bool pressed = Button(label, size);
+  ImGui::PopStyleColor(4);
+  return pressed;
+}
+
 bool Selectable(const std::string& label, bool selected) {
   return Noted(label, ImGui::Selectable(label.c_str(), selected));
 }
@@ -114,8 +128,12 @@ void Text(std::string_view text) {
   const bool fitted = ImGui::GetCurrentWindow()->AutoFitFramesX > 0;
   const float screenRoom = ImGui::GetIO().DisplaySize.x - 4.0f * ImGui::GetStyle().WindowPadding.x;
   ImGui::PushTextWrapPos(fitted ? screenRoom : 0.0f);
-  ImGui::TextUnformatted(std::string(text).c_str());
+  Line(text);
   ImGui::PopTextWrapPos();
+}
+
+void Line(std::string_view text) {
+  ImGui::TextUnformatted(std::string(text).c_str());
   if (ImGui::IsItemVisible()) GuiLayer::Current().NoteText(text);
 }
 

@@ -59,6 +59,7 @@ class Window {
 // ImGui's own, but listed by UiSystem::VisibleControls and VisibleTexts. A label "Shown##Name"
 // gives the control a name apart from its text. Those that edit return whether they did.
 bool Button(const std::string& label, Vec2 size = {});  // a width of -1 fills the line
+bool Button(const std::string& label, Vec2 size, Color color);
 bool Selectable(const std::string& label, bool selected);
 bool Checkbox(const std::string& label, bool& value);
 bool Slider(const std::string& label, float& value, float min, float max,
@@ -68,6 +69,7 @@ bool InputText(const std::string& label, std::string& text, bool masked = false)
 bool InputLines(const std::string& label, std::string& text, Vec2 size);
 void Text(std::string_view text);  // wraps
 void Text(std::string_view text, Color color);
+void Line(std::string_view text);  // does not wrap
 void Image(std::string_view picture, Vec2 size, Color tint = kWhite);
 
 // Lists the item that a plain ImGui call has just made.
