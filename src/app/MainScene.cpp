@@ -64,9 +64,9 @@ void AddView(SceneObject& canvas, std::string_view name) {
 // From the back to the front.
 void BuildScreens(SceneObject& canvas) {
   AddView<EditorViewScript>(canvas, "EditorView");
-  AddView<GameView>(canvas, "GameView");
   AddView<GameOverView>(canvas, "GameOverView");
   AddView<LevelCompleteView>(canvas, "LevelCompleteView");
+  AddView<GameView>(canvas, "GameView");  // its Back and Restart stay within reach over those two
   AddView<MainView>(canvas, "MainView");
 
   AddView<StageView>(canvas, "StageView");

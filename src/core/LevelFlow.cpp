@@ -103,6 +103,7 @@ void GameManager::SkipLevelNow() {
   localDB->UnlockLevel(next.level_id);
   LevelUp(false, true);
   UIManager::StateDidChange(GameState::gameView);
+  UIManager::instance->IntroduceLevel();
   TQAnalyticsManager::instance->LevelSkipped();
 }
 

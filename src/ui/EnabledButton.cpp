@@ -31,9 +31,7 @@ void EnabledButton::Click() {
   if (interactable_) {
     if (const auto action = clickEvent) action();  // a copy: it may replace itself
   } else if (!toolTip_ && !toolTipText.empty()) {
-    const Rect onScreen = rect().ScreenRect();
-    toolTip_ =
-        ToolTipScript::Show(*object().parent(), toolTipText, {onScreen.center().x, onScreen.max.y});
+    toolTip_ = ToolTipScript::Show(*object().parent(), toolTipText, rect().ScreenRect());
   }
 }
 
@@ -42,8 +40,8 @@ void EnabledButton::OnCreate() {
   button_->onClick = [this] { Click(); };
 }
 
-ToolTipScript& ToolTipScript::Show(SceneObject& parent, std::string_view text, Vec2 target) {
-  UiRect& bubble = AddRect(parent, "ToolTip", Place{.pivot = Anchor::kBottom}.IgnoringLayout());
+ToolTipScript& ToolTipScript::Show(SceneObject& parent, std::string_view text, const Rect& target) {
+  UiRect& bubble = AddRect(parent, "ToolTip", Place{}.IgnoringLayout());
   SceneObject& object = bubble.object();
   auto& tail = AddWidget<RoundedRect>(object, "Tail", Place::At(Anchor::kBottom, Vec2(kTailSize)),
                                       {.color = kBubbleColor, .radius = 3.0f});
@@ -54,13 +52,15 @@ ToolTipScript& ToolTipScript::Show(SceneObject& parent, std::string_view text, V
   bubble.SetWidth(std::min(std::ceil(label.PreferredSize().x), kWidestText) + kPadding.total().x);
   bubble.SetHeight(std::ceil(label.PreferredHeight()) + kPadding.total().y);
 
-  // The bubble gives way to the sides of the screen; its tail stays on the target.
+  // The bubble gives way to the edges of the screen; its tail stays on the target.
   const float scale = object.scale().x;
-  const float reach = (bubble.width() + Metrics::kMargin) / 2.0f * scale;
-  const float screenWidth = Vec2(bubble.engine().screenSize()).x;
-  const float x = glm::clamp(target.x, reach, screenWidth - reach);
-  bubble.SetScreenPosition({x, target.y + kTailSize * scale});
-  if (scale > 0.0f) tail.rect().SetX((target.x - x) / scale);
+  const Vec2 screen = bubble.engine().screenSize();
+  const Vec2 reach = (bubble.size() / 2.0f + Vec2(Metrics::kMargin / 2.0f, kTailSize)) * scale;
+  const float x = glm::clamp(target.center().x, reach.x, screen.x - reach.x);
+  const bool above = target.max.y + 2.0f * reach.y < screen.y;
+  bubble.SetScreenPosition({x, above ? target.max.y + reach.y : target.min.y - reach.y});
+  tail.rect().SetAnchor(above ? Anchor::kBottom : Anchor::kTop);
+  if (scale > 0.0f) tail.rect().SetX((target.center().x - x) / scale);
   return object.Add<ToolTipScript>();
 }
 

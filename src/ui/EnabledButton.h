@@ -10,8 +10,8 @@ class CanvasGroup;
 // A bubble of text that fades by itself, and sooner when tapped.
 class ToolTipScript : public Widget {
  public:
-  // A last child of `parent`, its tail pointing down at `target`, in pixels.
-  static ToolTipScript& Show(SceneObject& parent, std::string_view text, Vec2 target);
+  // A last child of `parent`, its tail pointing at `target`, in pixels.
+  static ToolTipScript& Show(SceneObject& parent, std::string_view text, const Rect& target);
 
   void Click();
 

@@ -138,7 +138,11 @@ void UIManager::EnterGameView() {
   Hide<MainView, StageView, InsaneView, LevelCompleteView>();
   GameView::instance->Show();
   Hide<SettingsView, GameOverView>();
+  IntroduceLevel();
+}
 
+void UIManager::IntroduceLevel() {
+  const GameManager& game = Game();
   const int level_id = game.playerData->level_id;
   const std::optional<LevelStats> stats = game.localDB->GetLevelStats(level_id);
   UpdateSolutions(game.playerData->solutions, stats && stats->solution_unlocked == 1);

@@ -20,6 +20,7 @@ class UIManager : public Widget, public Singleton<UIManager> {
   void BackButtonTapped();
   void NextLevelTapped();
   void LevelCellTapped(int level_id);
+  void IntroduceLevel();  // its plate and its hint, on the game view
   void UpdateSolutions(int solutions, bool unlocked);
   void LevelCompleted(int level_id, bool firstTime);
 
