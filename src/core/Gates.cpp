@@ -4,6 +4,7 @@
 #include "elements/ObstacleScript.h"
 #include "elements/ball/BallScript.h"
 #include "elements/ball/BasketScript.h"
+#include "elements/bombs/Explosion.h"
 #include "util/Log.h"
 
 namespace Pobrix {
@@ -89,7 +90,9 @@ void GameManager::Explode(const Blast& blast) {
 }
 
 void GameManager::ShowExplosion(const Blast& blast) {
-  AddToLevel("BombParty", blast.source.position());
+  const Vec3 point = blast.source.position();
+  AddToLevel("Explosion", point).Get<Explosion>()->Show(blast.scale);
+  AddToLevel("BombParty", point).Get<BombParty>()->Show(blast.scale);
 }
 
 void GameManager::RecordEvent(const ObstacleScript& obstacle, PlaybackAction action) {

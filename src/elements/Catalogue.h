@@ -6,9 +6,13 @@ class Templates;
 void RegisterElements(Templates& templates);
 
 // Each is defined beside the elements that it registers.
+void RegisterBalloons(Templates& templates);
 void RegisterBalls(Templates& templates);
 void RegisterBasket(Templates& templates);
+void RegisterBombs(Templates& templates);
 void RegisterDebris(Templates& templates);
+void RegisterFire(Templates& templates);
+void RegisterIce(Templates& templates);
 void RegisterPickups(Templates& templates);
 void RegisterPowers(Templates& templates);
 void RegisterPivots(Templates& templates);

@@ -30,6 +30,11 @@ class ObstacleScript : public Element {
   Body* body() const { return body_.get(); }
   bool paused() const { return paused_; }
 
+  // One obstacle can come to hang below another, and then hears its entries too.
+  bool IsMine(const SolutionPlayback& playback) const {
+    return playback.item == PlaybackItem::obstacle && playback.i == index_;
+  }
+
   // While a designer resizes it.
   virtual void UpdateScale(Vec3 newScale) { object().SetLocalScale(newScale); }
 
@@ -49,11 +54,6 @@ class ObstacleScript : public Element {
 
   // For a body that is not on the root.
   void SetBody(Body& body);
-
-  // One obstacle can come to hang below another, and then hears its entries too.
-  bool IsMine(const SolutionPlayback& playback) const {
-    return playback.item == PlaybackItem::obstacle && playback.i == index_;
-  }
 
  private:
   ObstacleDef def_;

@@ -10,7 +10,9 @@
 #include "elements/SurfaceSounds.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BasketScript.h"
+#include "elements/balloons/Balloon2Script.h"
 #include "elements/debris/BallPartyScript.h"
+#include "elements/fire/FlamableScript.h"
 #include "elements/pickups/CoinScript.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -61,6 +63,7 @@ void BallScript::OnCreate() {
   body_ = object().Add<Body>();
   object().Add<CircleCollider>(CircleDef{.bounciness = kBounciness});
   sounds_ = object().Add<SurfaceSounds>(SurfaceSounds::Voice::Ball);
+  object().Add<FlamableScript>(FlamableDef{.essential = true});
 
   rotateObject_ = object().AddChild("Rotate");
   squish_ = rotateObject_->AddChild("Scale").Add<Squish>();
@@ -107,7 +110,7 @@ void BallScript::CheckBelowBasket() {
 }
 
 void BallScript::CheckBallInBasket() {
-  if (inBasket()) return;
+  if (inBasket() || !body_->simulated()) return;
   // Our own reference: the last ball home may bring in the next level.
   const std::shared_ptr<LevelData> level = Game().levelData;
   for (int i = 0; i < std::ssize(level->ballItems) && !destroyed() && !IsHome(); ++i) {
@@ -131,7 +134,7 @@ void BallScript::CheckLeftBasket() {
   Log::Debug("ball left basket");
 }
 
-void BallScript::ComeHome(int /*cupIndex*/, Vec3 cupPoint) {
+void BallScript::ComeHome(int cupIndex, Vec3 cupPoint) {
   inBasketItem_->isFull = true;
   body_->Freeze();
   sounds_->StopRolling();
@@ -139,6 +142,10 @@ void BallScript::ComeHome(int /*cupIndex*/, Vec3 cupPoint) {
     object().SetPosition(cupPoint + Vec3(0, kHomeHeight, 0));
   }
   StartRoutine("Rotate_CR", Rotate_CR());
+  object().Get<FlamableScript>()->FireOff();
+  if (const BasketScript* cup = Game().FindBasket(cupIndex)) {
+    cup->object().Get<FlamableScript>()->FireOff();
+  }
 }
 
 // Turns upright and looks up at the player.
@@ -203,6 +210,7 @@ void BallScript::Shatter(const Collision& hit) {
   if (!GameGlobals::spikeDeath) return;
   BallPartyScript::Burst(object(), *renderer_, &hit, body_->velocity());
   object().SetLayer(LayerNumber::Hidden).SetActive(false);
+  ReleaseBalloons(*body_);
   Game().GameOver();
 }
 
@@ -210,7 +218,8 @@ void BallScript::Explode() {
   Game().TriggerBallExplosion(*this);
   Game().BallIsLost(true);
   object().SetLayerWithChildren(LayerNumber::Hidden);
-  body_->SetSimulated(false);
+  object().Get<FlamableScript>()->FireOff();
+  ReleaseBalloons(body_->SetSimulated(false));
   sounds_->StopRolling();
 }
 

@@ -6,6 +6,7 @@
 #include "elements/Looks.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BallScript.h"
+#include "elements/fire/FlamableScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,6 +65,7 @@ void BasketScript::OnCreate() {
   renderer_ = object().Add<MeshRenderer>(MeshRendererDef{
       Looks::Shared(object(), "Cup", CupMesh), {Looks::Plastic(kWhite), Looks::Plastic(kWhite)}});
   chime_ = object().Add<AudioSource>(AudioSourceDef{.clip = "CupChime"});
+  object().Add<FlamableScript>(FlamableDef{.combustible = false});
 }
 
 void BasketScript::Setup(const BallScript& ball, int index) {

@@ -3,6 +3,7 @@
 #include "core/Field.h"
 #include "core/GameManager.h"
 #include "elements/Looks.h"
+#include "elements/balloons/Balloon2Script.h"
 #include "elements/debris/BallPartyScript.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collision.h"
@@ -37,6 +38,7 @@ void PinkBallScript::ExplodeNow() {
   Game().TriggerPinkBallExplosion(*this);
   BallPartyScript::Burst(object(), *object().Get<MeshRenderer>(), nullptr, {});
   object().SetLayer(LayerNumber::Hidden).SetActive(false);
+  ReleaseBalloons(*body());
 }
 
 void BuildPinkBall(SceneObject& ball) {

@@ -3,6 +3,7 @@
 #include "elements/Catalogue.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
+#include "elements/fire/FlamableScript.h"
 #include "elements/solids/ArcWallScript.h"
 #include "elements/solids/IronBallScript.h"
 #include "elements/solids/Models.h"
@@ -89,6 +90,7 @@ void BuildLooseBlock(SceneObject& block, Tag tag, void (*place)(const Placement&
   block.Add<Body>(BodyDef{.mass = kBoardMass});
   block.Add<BoxCollider>();
   block.Add<ObstacleScript>(ObstacleDef{.place = place, .sounds = true});
+  if (tag == Tag::Wood) block.Add<FlamableScript>();
 }
 
 void BuildStoneBall(SceneObject& stone) {
