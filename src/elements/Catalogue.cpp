@@ -11,5 +11,7 @@ void RegisterElements(Templates& templates) {
   RegisterPickups(templates);
   RegisterPowers(templates);
   RegisterPivots(templates);
+  RegisterHeavyButton(templates);
+  RegisterLogos(templates);
   RegisterSolids(templates);
 }

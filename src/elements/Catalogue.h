@@ -16,4 +16,6 @@ void RegisterIce(Templates& templates);
 void RegisterPickups(Templates& templates);
 void RegisterPowers(Templates& templates);
 void RegisterPivots(Templates& templates);
+void RegisterHeavyButton(Templates& templates);
+void RegisterLogos(Templates& templates);
 void RegisterSolids(Templates& templates);

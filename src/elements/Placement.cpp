@@ -21,10 +21,11 @@ void Placement::CutRoundedHole() const {
   const Vec2 size{record.length, record.height()};
   const Vec2 along = Direction(record.rotation) * size.x / 2.0f;
   const Vec2 across = Direction(record.rotation + 90) * size.y / 2.0f;
+  const Vec2 pos = record.pos + Vec2(0, record.special ? main_dy : 0);
   object.SetLocalScale({size + 2 * radius, 1});
-  Game().CutRoundedLine(record.pos - along - across, record.pos + along - across, radius);
-  Game().CutRoundedLine(record.pos + along + across, record.pos - along + across, radius);
-  Game().CutBoxHoleAt(record.pos, {size.x + std::max(0.0f, 2 * radius), size.y}, record.rotation);
+  Game().CutRoundedLine(pos - along - across, pos + along - across, radius);
+  Game().CutRoundedLine(pos + along + across, pos - along + across, radius);
+  Game().CutBoxHoleAt(pos, {size.x + std::max(0.0f, 2 * radius), size.y}, record.rotation);
 }
 
 float Placement::SizeAsBall() const {

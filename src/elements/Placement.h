@@ -20,7 +20,8 @@ struct Placement {
   // Some types have no radius of their own, and use it to choose between two pockets.
   bool WantsWidePocket() const { return record.radius >= 2.0f; }
 
-  // For the holes: a rectangle of the record's length and height, grown by its radius.
+  // For the holes: a rectangle of the record's length and height, grown by its radius. In the
+  // main menu a special one rises with the title.
   void CutRoundedHole() const;
 
   // For the round, loose types: sets the depth, the size and the collision detection, and returns
