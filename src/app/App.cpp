@@ -2,6 +2,7 @@
 
 #include "app/DataBridge.h"
 #include "app/MainScene.h"
+#include "core/GameManager.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
 #include "records/GameGlobals.h"
@@ -23,6 +24,7 @@ void ApplySettings(const Options& options) {
   GameGlobals::offlineAdLink = options.services.moreGamesUrl;
   GameGlobals::contactAddress = options.contactAddress;
   GameGlobals::leaderboardID = options.leaderboard;
+  GameGlobals::campaignToken = options.campaignToken;
   GameGlobals::developmentBuild = options.development;
   GameGlobals::halloween = options.halloween;
   GameGlobals::levelEditorUI = options.editorUi;
@@ -58,4 +60,4 @@ void App::RunFrame() {
   if (!pendingLink_.empty()) OpenLink(std::exchange(pendingLink_, {}));
 }
 
-void App::OpenLink(std::string_view url) { Log::Debug("Deep link:{}", url); }
+void App::OpenLink(std::string_view url) { Game().Instance_LinkActivated(url); }

@@ -97,7 +97,7 @@ class DataBridge final : public LocalDBListener {
   // ---- The editor
 
   void EditorLevelsChanged() override { LevelEditorMenu::instance->LevelsChanged(); }
-  void DidGetSpecificLevel(int) override {}
+  void DidGetSpecificLevel(int level_id) override { Game().DidGetSpecificLevel(level_id); }
   void DidGetClones(const JsonNode& reply) override { Publishing().DidGetClones(reply); }
   void DidCloneLevel() override { Publishing().DidCloneLevel(); }
 };

@@ -52,6 +52,8 @@ void AddDeploymentOptions(CLI::App& cli, Options& options) {
   url("--more-games-url", services.moreGamesUrl, "The store page of the game to recommend");
   cli.add_option("--contact", options.contactAddress, "The studio's e-mail address");
   cli.add_option("--leaderboard", options.leaderboard, "The leaderboard that scores go to");
+  cli.add_option("--campaign-token", options.campaignToken,
+                 "The attribution service's token for an opened campaign link");
   cli.add_option("--cohort", services.cohort, "The A/B cohort for this run")
       ->check(
           CLI::IsMember(std::vector<std::string>(Cohort::kChoices.begin(), Cohort::kChoices.end()))

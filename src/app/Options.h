@@ -26,6 +26,7 @@ struct Options {
   std::string feedbackUrl;
   std::string contactAddress;
   std::string leaderboard;
+  std::string campaignToken;
   ServicesDef services;
 
   bool halloween = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -152,7 +153,18 @@ class GameManager : public Component, public Singleton<GameManager> {
 
   // ---- Deep links (DeepLinks.cpp)
 
+  using QueryString = std::map<std::string, std::string>;
+
+  void Instance_LinkActivated(std::string_view url);
+  // Nothing when a key comes twice or an escape is broken.
+  static std::optional<QueryString> GetParams(std::string_view uri);
+  void HandleQueryString(const QueryString& query);
+  void DidGetSpecificLevel(int level_id);
+
   // ---- The main menu's easter egg and Halloween (MenuSurprises.cpp)
+
+  void MainMenuSolved();
+  void ResetHalloweenTrick();  // it ends with the next build
 
   // ---- The sign-in reminder (SignInReminder.cpp)
 

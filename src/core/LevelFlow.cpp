@@ -125,7 +125,7 @@ void GameManager::BallEnteredBasket(BallScript& ball, const BallItem&, bool corr
   if (!correctColor || !(playing || inMenu)) return;
 
   AddToLevel("GoalParty", ball.object().position());
-  if (inMenu) return;
+  if (inMenu) return MainMenuSolved();
 
   --ballsLeft;
   Log::Debug("BallEnteredBasket balls left:{}", ballsLeft);

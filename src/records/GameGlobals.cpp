@@ -11,7 +11,7 @@ void UseServer(std::string url, std::string secret) {
 
 void ResetSettings() {
   UseServer("", "");
-  feedback_url = playStoreUrl = offlineAdLink = contactAddress = leaderboardID = "";
+  feedback_url = playStoreUrl = offlineAdLink = contactAddress = leaderboardID = campaignToken = "";
   developmentBuild = halloween = levelEditorUI = false;
 }
 

@@ -43,6 +43,7 @@ inline std::string playStoreUrl;    // this game's store page
 inline std::string offlineAdLink;   // store page of the game in the house ad
 inline std::string contactAddress;  // the studio's e-mail address
 inline std::string leaderboardID;
+inline std::string campaignToken;  // names a campaign link's event to the attribution service
 
 inline bool developmentBuild = false;
 inline bool halloween = false;

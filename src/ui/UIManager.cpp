@@ -79,6 +79,7 @@ void UIManager::StateDidChange(GameState newState) {
     case GameState::settingsView:
       Game().PausePhysics();
       SettingsView::instance->Show();
+      Game().ResetHalloweenTrick();
       break;
     case GameState::gameView:
       instance->EnterGameView();
