@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kDepth = 2.9f;
 constexpr float kShade = 0.7f;       // of the button's colour
-constexpr float kClearance = 0.06f;  // a pocket is a polygon, a little inside its circle
 constexpr float kEdgeMargin = 2.3f;  // nearer to the field's side there is no room for a body
 constexpr int kEndSegments = 14;
 

@@ -50,12 +50,11 @@ constexpr PenStroke kPlaque[] = {{{-11, -0.05f}, {11, -0.05f}, 2.5f},
                                  {{-11, -0.05f}, {-11, 4.95f}, 2.5f},
                                  {{11, -0.05f}, {11, 4.95f}, 2.5f}};
 
-// The outer edge of all the strokes together.
-std::vector<Vec2> Silhouette(std::span<const PenStroke> strokes) {
+// The outer edge of all the strokes together, each made thinner by `inset`.
+std::vector<Vec2> Silhouette(std::span<const PenStroke> strokes, float inset) {
   using namespace ClipperLib;
-  constexpr float kGrid = 1000.0f;      // points to a world unit
-  constexpr double kTolerance = 25.0;   // of a curve, in those
-  constexpr float kUnderPaint = 0.05f;  // keeps the body's edge hidden by its picture
+  constexpr float kGrid = 1000.0f;     // points to a world unit
+  constexpr double kTolerance = 50.0;  // of a curve, in those
   const auto onGrid = [](Vec2 p) { return IntPoint(cInt(p.x * kGrid), cInt(p.y * kGrid)); };
 
   Clipper joiner;
@@ -63,7 +62,7 @@ std::vector<Vec2> Silhouette(std::span<const PenStroke> strokes) {
   for (const PenStroke& stroke : strokes) {
     ClipperOffset pen(2.0, kTolerance);
     pen.AddPath({onGrid(stroke.from), onGrid(stroke.to)}, jtRound, etOpenRound);
-    pen.Execute(paths, (stroke.radius - kUnderPaint) * kGrid);
+    pen.Execute(paths, (stroke.radius - inset) * kGrid);
     joiner.AddPaths(paths, ptSubject, true);
   }
   joiner.Execute(ctUnion, paths, pftNonZero);
@@ -87,8 +86,9 @@ class LogoScript : public MenuBody {
     const Vec2 pos{kMiddle + (record().pos.x - kMiddle) * k, record().pos.y + at.main_dy};
     object().SetPosition({pos, kDepth}).SetLocalScale({k, k, 1});
 
-    const auto& shape = object().Add<PolygonCollider>(PolygonDef{.outline = Silhouette(strokes_)});
+    auto& shape = object().Add<PolygonCollider>(PolygonDef{.outline = Silhouette(strokes_, 0)});
     Game().CutPolygon(pos, shape, k * kPocketScale);
+    shape.SetOutline(Silhouette(strokes_, kClearance));
     AddModel(shape.outline(), kSideColor);
 
     if (record().type == ObstacleType::Logo_po && Game().IsHalloweenMenu()) {

@@ -10,6 +10,9 @@ class MenuBody : public ObstacleScript {
   MenuBody() : ObstacleScript({.sounds = true}) {}
 
  protected:
+  // Between a body and its pocket. One that is pinched never comes to rest.
+  static constexpr float kClearance = 0.15f;
+
   // A screen narrower than the field's own shape has room for a larger menu.
   float Enlargement() const;
 
