@@ -8,5 +8,12 @@ void SetUpLayerMatrix(PhysicsWorld& physics) {
   physics.SetLayersMeet(Ball, Basket, false);
   physics.SetLayerMeetsOnly(Star, LayerMask::Of(Ball));
 
+  constexpr LayerMask solid =
+      LayerMask::Of(Default, Sand, Obstacle, BasketBall, Hinge, Bumper, Belt, Spike, Balloon);
+  physics.SetLayerMeetsOnly(Air, solid.With(Ball, Floater));
+  physics.SetLayerMeetsOnly(WaterParticle, solid.With(WaterParticle, Turbine));
+  physics.SetLayerMeetsOnly(Wetness,
+                            LayerMask::Of(Ball, Basket, BasketBall, Obstacle, Floater, Fuse));
+
   for (const int outOfPlay : {Hidden, Drag}) physics.SetLayerMeetsOnly(outOfPlay, {});
 }

@@ -29,6 +29,7 @@ enum : int {
   Belt = 26,
   Spike = 27,
   Balloon = 28,
+  Wetness = 29,  // the trigger around a drop of water
 };
 }  // namespace LayerNumber
 
