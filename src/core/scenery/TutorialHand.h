@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Animator;
+class SpriteRenderer;
 
 // A hand or a tool that shows where the finger is, for videos. The admin switches it on.
 class TutorialHand : public Component {
@@ -16,6 +17,7 @@ class TutorialHand : public Component {
   void OnCreate() override;
 
   Handle<Animator> animator_;
+  Handle<SpriteRenderer> sprite_;
 };
 
 // Marks the pointer while a hint is recorded. It starts inactive.
