@@ -22,6 +22,8 @@ constexpr std::chrono::days kResyncTime{10};
 constexpr std::chrono::days kStudioResyncTime{500};
 constexpr std::string_view kStudioUser = "1";
 
+constexpr RoundedRectDef kBackdrop{.color = Rgb(0x7fc8f5), .shade = Rgb(0x9db4e6)};
+
 LocalDB& Db() { return *Game().localDB; }
 
 }  // namespace
@@ -31,7 +33,7 @@ LevelEditorMenu::LevelEditorMenu() : list_(std::make_unique<LevelList>(Db())) {}
 LevelEditorMenu::~LevelEditorMenu() = default;
 
 void LevelEditorMenu::Build(SceneObject& container) {
-  Kit::AddDimmer(container, 0.35f);
+  AddWidget<RoundedRect>(container, "Backdrop", Place::Fill(), kBackdrop);
   if (GameGlobals::levelEditorUI) {
     AddRect(container, "Pages").object().Add<MenuPages>(*this);
   } else {

@@ -159,7 +159,7 @@ void UIManager::EnterEditorMenu() {
   Game().CleanupLevel();
   Hide<MainView>();
   Game().PausePhysics();
-  Hide<SettingsView, GameView>();
+  Hide<SettingsView, GameView, LevelCompleteView, GameOverView>();
   LevelEditorMenu::instance->Show();
   backState_ = GameState::mainView;
 }

@@ -1,5 +1,8 @@
 #include "editor/browser/MenuPages.h"
 
+#include <cstring>
+#include <numeric>
+
 #include "editor/browser/LevelListView.h"
 #include "ui/kit/Kit.h"
 #include "util/Log.h"
@@ -18,6 +21,8 @@ constexpr float kFooterMargin = 18.0f;  // clear of the panel's lip
 constexpr float kFailureHeight = 36.0f;
 constexpr float kRadius = 12.0f;
 
+constexpr float kTabPadding = 4.0f;  // letters
+
 float TopOfLine(int line) { return kMargin + static_cast<float>(line) * (kLine + kGap); }
 
 SceneObject& AddLine(SceneObject& parent, int line) {
@@ -26,9 +31,7 @@ SceneObject& AddLine(SceneObject& parent, int line) {
       .object();
 }
 
-Place ShareOfLine(std::size_t count) {
-  return Kit::Sized({(kInnerWidth + kGap) / static_cast<float>(count) - kGap, kLine});
-}
+Place HalfLine() { return Kit::Sized({(kInnerWidth - kGap) / 2.0f, kLine}); }
 
 Place FooterPlace() { return Place::BottomBar(kFooter, {kMargin, kMargin, 0.0f, kFooterMargin}); }
 
@@ -136,8 +139,8 @@ void MenuPages::BuildStagePage(SceneObject& panel) {
   allStagesPage_ = &AddRect(panel, "AllStagesPage").object();
   SceneObject& pickers = AddLine(*allStagesPage_, 1);
   const auto addPicker = [&](const char* label, int id) {
-    pickerButtons_[id] = &AddChoice(pickers, label, ShareOfLine(2),
-                                    FromTheTop([this, id] { list_.SelectPicker(id); }));
+    pickerButtons_[id] =
+        &AddChoice(pickers, label, HalfLine(), FromTheTop([this, id] { list_.SelectPicker(id); }));
   };
   addPicker("Default", Rows::kMainTrack);
   addPicker("Insane", Rows::kInsaneTrack);
@@ -163,9 +166,9 @@ void MenuPages::BuildStagePage(SceneObject& panel) {
 void MenuPages::BuildAdminPage(SceneObject& panel) {
   adminPage_ = &AddLine(panel, 1);
   const auto search = [this](const std::string& text) { list_.Search(text); };
-  InputField& field = Kit::AddField(*adminPage_, "LevelID", ShareOfLine(2),
+  InputField& field = Kit::AddField(*adminPage_, "LevelID", HalfLine(),
                                     {.placeholder = "Enter level ID:", .onSubmit = search});
-  Kit::AddSecondaryButton(*adminPage_, "Search", ShareOfLine(2),
+  Kit::AddSecondaryButton(*adminPage_, "Search", HalfLine(),
                           {.label = "Search", .radius = kRadius, .onClick = [search, &field] {
                              search(field.text());
                            }});
@@ -212,12 +215,18 @@ void MenuPages::BuildTabs() {
   tabs_->DestroyChildrenNow();
   tabButtons_.clear();
   const std::vector<LevelList::Tab> tabs = list_.Tabs();
+  // Each is as wide as its title needs, so that all get the same lettering.
+  const auto need = [](const LevelList::Tab& tab) { return std::strlen(tab.title) + kTabPadding; };
+  const float needed = std::transform_reduce(tabs.begin(), tabs.end(), 0.0f, std::plus(), need);
+  const float room = kInnerWidth - kGap * static_cast<float>(tabs.size() - 1);
   for (const LevelList::Tab& tab : tabs) {
     const auto select = [this, tab] {
       if (list_.tab() != tab.selection) list_.SelectTab(tab.selection);
     };
-    tabButtons_[tab.selection] =
-        &AddChoice(*tabs_, tab.title, ShareOfLine(tabs.size()), FromTheTop(select));
+    const Place place = Kit::Sized({room * need(tab) / needed, kLine});
+    PushButton& button = AddChoice(*tabs_, tab.title, place, FromTheTop(select));
+    button.label().SetStyle(button.label().style().WithWrap(false));
+    tabButtons_[tab.selection] = &button;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "editor/AdminSettingsView.h"
 #include "editor/LevelEditor.h"
+#include "editor/publish/LevelRatingRequest.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +40,7 @@ void LevelCompleteView::Show(int level_id) {
       !LevelEditor::instance->levelEditorEnabled && level_id != Game().deepLinkLevelID;
   continueButton_->object().SetActive(onTrack && LeadOn(level_id));
   levelName_->SetText(Game().localDB->GetNameOfLevel(level_id));
+  ratingRequest_->Offer(level_id);
   Begin(false);
 }
 
@@ -68,6 +70,8 @@ void LevelCompleteView::BuildStandardView(SceneObject& container) {
   Kit::AddTitle(column, Localized("Level complete!"), Kit::Sized({340.0f, 50.0f}));
   levelName_ = Kit::AddLabel(column, "", Kit::Sized({300.0f, 44.0f}),
                              TextStyles::kOverlay.WithAlign(Anchor::kTop));
+  ratingRequest_ =
+      AddWidget<LevelRatingRequest>(column, "Rating", Kit::Sized(LevelRatingRequest::kSize));
 
   continueButton_ =
       Kit::AddButton(column, "Continue", Kit::Sized(kContinueSize),

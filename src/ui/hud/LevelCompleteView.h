@@ -5,6 +5,7 @@
 class Animator;
 class Confetti;
 class DailyPanel;
+class LevelRatingRequest;
 class PushButton;
 class Text;
 
@@ -30,6 +31,7 @@ class LevelCompleteView : public ViewScript, public Singleton<LevelCompleteView>
   Handle<SceneObject> standardView_;  // a column
   Handle<DailyPanel> dailyView_;
   Handle<Text> levelName_;
+  Handle<LevelRatingRequest> ratingRequest_;
   Handle<PushButton> continueButton_;
   Handle<Animator> starAnim_;
   Handle<Confetti> levelParty_;
