@@ -13,7 +13,7 @@ constexpr float kDepth = -0.8f;
 constexpr float kThickness = 0.001f;
 
 // For each unit of the mesh's width and height.
-constexpr float kFlamesPerSecond = 5.0f;
+constexpr float kFlamesPerSecond = 3.6f;
 constexpr float kPuffs = 1.0f;
 constexpr float kAshFlakes = 3.0f;
 constexpr float kLargestSpan = 40.0f;
@@ -38,13 +38,13 @@ void FirePart::Init(const MeshRenderer& model) {
   flames_ = add("Effects/Flame",
                 {.rate = kFlamesPerSecond * span,
                  .lifetime = {0.45f, 0.8f},
-                 .speed = {0.0f, 0.6f},
+                 .speed = {0.0f, 4.0f},
                  .size = {1.6f, 3.0f},
                  .angle = {-12, 12},
-                 .sizeOverLife = {0.35f, 1.0f, 0.8f, 0.25f},
+                 .sizeOverLife = {0.15f, 0.8f, 1.0f, 0.7f, 0.25f},
                  .colorOverLife = {Rgb(0xfff2a0, 0.6f), Rgb(0xffc62e, 0.95f), Rgb(0xff7a14, 0.9f),
                                    Rgb(0xf03c14, 0.7f), Rgb(0xa01e10, 0.0f)},
-                 .gravity = {0, 13, 0}});
+                 .gravity = {0, 55, 0}, .drag = 9.0f});
   steam_ = add("Effects/Smoke", {.burst = static_cast<int>(kPuffs * span),
                                  .lifetime = {0.7f, 1.2f},
                                  .speed = {0.5f, 2.0f},

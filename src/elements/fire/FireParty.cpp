@@ -82,7 +82,8 @@ void FireParty::OnStep() {
       if (!owner.combustible()) break;
       Advance(1, kBurnTime);
       if (counter_ >= kFlameTime) ForEachFirePart(&FirePart::Stop);
-      if (counter_ >= kBurnTime) owner.FireDone();
+      // A hint says itself when it is over.
+      if (counter_ >= kBurnTime && !Game().isPlayingSolution) owner.FireDone();
       break;
     case FireState::healing:
       Advance(-1, kHealTime);

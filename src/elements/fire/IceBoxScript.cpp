@@ -11,6 +11,7 @@
 #include "elements/balloons/Balloon2Script.h"
 #include "elements/debris/SplitterScript.h"
 #include "elements/fire/FlamableScript.h"
+#include "elements/solids/Models.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr float kDepth = 9.0f;
+constexpr float kEdge = 0.6f;
 constexpr float kThinnest = 0.1f;
 constexpr float kMassPerArea = 0.22f;
 constexpr float kFriction = 0.05f;
@@ -99,13 +101,13 @@ void IceBoxScript::Place(const Placement& at) {
   at.CutPaddedBox(startScale_);
 
   Material ice{.blend = Blend::Alpha,
-               .color = WithAlpha(kWhite, 0.82f),
-               .emissionColor = Rgb(0x001424),
+               .color = Rgb(0xc4e4fa, 0.88f),
+               .emissionColor = Rgb(0x000810),
                .mainTex = Looks::Picture(object(), "Surfaces/Ice"),
                .gloss = 1.0f,
                .rim = 0.6f};
   Looks::ShuffleGrain(ice, {1, 0});
-  model_ = Looks::AddModel(object(), Share(Looks::Block(object(), Vec3(1))), ice).object();
+  model_ = Looks::AddModel(object(), Models::Unscaled(Looks::Slab({startScale_, kDepth}, kEdge), object().scale()), ice).object();
   drips_ = object()
                .AddChild("Drips")
                .SetLocalPosition({0, 0, -0.52f})

@@ -156,11 +156,21 @@ void SledgeHammerScript::BombDidExplode(const Blast& blast) {
   head_->body().AddImpulse(kBlastFactor * blast.ImpulseAt(stoneHead().position()));
 }
 
+// Once the handle has burnt away, the hammer's pose in a hint is that of its loose head.
+void SledgeHammerScript::RecordChanges(SolutionPlaybackFrame& frame) {
+  if (body()->simulated()) return TrapDoorScript::RecordChanges(frame);
+  looseHead_.Record(frame, PlaybackItem::obstacle, index(), stoneHead());
+}
+
 void SledgeHammerScript::Playback(const SolutionPlayback& playback) {
   if (!IsMine(playback)) return;
-  TrapDoorScript::Playback(playback);
   const Vec2 from = stoneHead().xy();
-  stoneHead().SetPose(door().xy() + door().right() * record().length / 2.0f, playback.degrees());
+  Vec2 to = playback.position();
+  if (body()->simulated()) {
+    TrapDoorScript::Playback(playback);
+    to = door().xy() + door().right() * record().length / 2.0f;
+  }
+  stoneHead().SetPose(to, playback.degrees());
   // A hint holds no blows, and would show balls rolling through the sand that they had removed.
   head_->CutSandIfFast(glm::distance(from, stoneHead().xy()) / time().stepLength);
 }

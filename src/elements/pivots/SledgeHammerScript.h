@@ -13,6 +13,7 @@ class SledgeHammerScript : public TrapDoorScript {
   void Pause() override;
   void Resume() override;
   void BombDidExplode(const Blast& blast) override;
+  void RecordChanges(SolutionPlaybackFrame& frame) override;
   void Playback(const SolutionPlayback& playback) override;
 
  private:
@@ -21,4 +22,5 @@ class SledgeHammerScript : public TrapDoorScript {
   SceneObject& recordedPart() const override { return door(); }
 
   Handle<SledgeHammerHeadScript> head_;
+  PoseRecorder looseHead_;
 };

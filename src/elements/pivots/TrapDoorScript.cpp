@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "elements/ContactRelay.h"
 #include "elements/Looks.h"
+#include "elements/fire/FlamableScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/MeshRenderer.h"
@@ -97,7 +98,9 @@ void TrapDoorScript::Hang(Vec2 anchor) {
 void TrapDoorScript::AddAxle(float radius) {
   const MeshPtr pin =
       Looks::Shared(object(), "Axle", [] { return Meshes::Cylinder(1.0f, kAxleLength, 0.25f); });
-  Looks::AddModel(object(), pin, Looks::Of(object(), Looks::Stuff::Metal), "Axle")
-      .object()
-      .SetLocalScale({radius, radius, 1});
+  SceneObject& axle =
+      Looks::AddModel(object(), pin, Looks::Of(object(), Looks::Stuff::Metal), "Axle").object();
+  axle.SetTag(Tag::Wall).SetLocalScale({radius, radius, 1});
+  object().Add<FlamableScript>(
+      FlamableDef{.part = &door(), .ash = &axle.Add<CircleCollider>(CircleDef{.radius = 1})});
 }

@@ -30,7 +30,7 @@ class TrapDoorScript : public ObstacleScript {
   // Weighs the door and hangs it on the root, by this point of its own.
   void Hang(Vec2 anchor);
 
-  // A steel pin that shows where the door turns.
+  // A steel pin that shows where the door turns, and is all that a fire leaves.
   void AddAxle(float radius);
 
   void PushBothEnds(const Blast& blast);
