@@ -60,7 +60,7 @@ Mesh BalloonMesh() {
 
 void BalloonScript::OnCreate() {
   SceneObject& balloon = object().SetLayer(LayerNumber::Balloon).SetTag(Tag::Balloon);
-  balloon.Add<Body>(BodyDef{.gravityScale = kGravityScale, .angularDrag = 8.0f});
+  balloon.Add<Body>(BodyDef{.gravityScale = kGravityScale, .angularDrag = 4.0f});
   balloon.Add<CircleCollider>(CircleDef{.friction = 0.02f, .bounciness = 0.3f});
   bump_ = balloon.Add<AudioSource>(AudioSourceDef{.clip = "BalloonBump"});
 
@@ -121,10 +121,7 @@ void BalloonScript::OnStep() {
                             std::min(kRightingImpulse, kFastestRighting * balloon.inertia()));
 }
 
-float BalloonScript::Lean() const {
-  const Vec2 up = object().up();
-  return up.y > 0 ? up.x : -up.x;
-}
+float BalloonScript::Lean() const { return object().up().x; }
 
 void BalloonScript::OnCollisionEnter(const Collision& hit) {
   const float impact = glm::length(hit.relativeVelocity);

@@ -44,7 +44,8 @@ void FirePart::Init(const MeshRenderer& model) {
                  .sizeOverLife = {0.15f, 0.8f, 1.0f, 0.7f, 0.25f},
                  .colorOverLife = {Rgb(0xfff2a0, 0.6f), Rgb(0xffc62e, 0.95f), Rgb(0xff7a14, 0.9f),
                                    Rgb(0xf03c14, 0.7f), Rgb(0xa01e10, 0.0f)},
-                 .gravity = {0, 55, 0}, .drag = 9.0f});
+                 .gravity = {0, 55, 0},
+                 .drag = 9.0f});
   steam_ = add("Effects/Smoke", {.burst = static_cast<int>(kPuffs * span),
                                  .lifetime = {0.7f, 1.2f},
                                  .speed = {0.5f, 2.0f},

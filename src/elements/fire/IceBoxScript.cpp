@@ -107,7 +107,10 @@ void IceBoxScript::Place(const Placement& at) {
                .gloss = 1.0f,
                .rim = 0.6f};
   Looks::ShuffleGrain(ice, {1, 0});
-  model_ = Looks::AddModel(object(), Models::Unscaled(Looks::Slab({startScale_, kDepth}, kEdge), object().scale()), ice).object();
+  model_ = Looks::AddModel(
+               object(),
+               Models::Unscaled(Looks::Slab({startScale_, kDepth}, kEdge), object().scale()), ice)
+               .object();
   drips_ = object()
                .AddChild("Drips")
                .SetLocalPosition({0, 0, -0.52f})
