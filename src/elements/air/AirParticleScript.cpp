@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kMass = 0.09f;
+constexpr float kMass = 0.12f;
 constexpr float kRadius = 0.2f;
 constexpr float kDrag = 0.992f;  // of the speed is left after each step
 
