@@ -159,7 +159,7 @@ void GameManager::ApplyLook() {
   Renderer& renderer = engine().renderer();
   renderer.light()->SetColor(theme.lightColor);
   renderer.camera()->SetBackground(backgroundColor1);
-  frame_->SetColor(frameColor);
+  frame_->SetColors(frameColor, backgroundColor1);
   GradientSprite::instance->UpdateGradient();
 }
 

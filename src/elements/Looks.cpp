@@ -25,9 +25,9 @@ Material Of(const SceneObject& object, Stuff stuff) {
   };
   switch (stuff) {
     case Stuff::Wood:
-      return surface("Surfaces/Wood", 0xc8946c, 0.2f);
+      return surface("Surfaces/Wood", 0xe2b690, 0.2f);
     case Stuff::Stone:
-      return surface("Surfaces/Stone", 0xb4b8c0, 0.25f);
+      return surface("Surfaces/Stone", 0xd4d8e0, 0.25f);
     case Stuff::Wall:
       return surface("Surfaces/Wall", 0x66728a, 0.15f);
     case Stuff::Metal:

@@ -18,6 +18,14 @@ constexpr int kSide = GameGlobals::soilCellSize / GameGlobals::soilMultiple * kS
 // The walls' normals all aim here, which lights them softly from above.
 constexpr Vec3 kWallLight{20.0f, 70.0f, 24.0f};
 
+// A wall darkens with depth, and its grain is fetched from aside so that it does not smear.
+constexpr Color kDeepTint = Rgb(0xb89c90);
+constexpr float kWallBrightness = 1.14f;
+constexpr Vec2 kGrainSlant{0.3f, 0.3f};
+
+// Or the walls between two polygons would show through the face as hairlines.
+constexpr float kWallSetBack = 0.01f;
+
 Vec2 TextureCoordinate(Vec2 point) { return point / Field::kWidth + 0.5f; }
 
 Mesh FaceMesh(const std::vector<Vec2>& points, const std::vector<int>& triangles) {
@@ -35,9 +43,11 @@ Mesh FaceMesh(const std::vector<Vec2>& points, const std::vector<int>& triangles
 Mesh BevelMesh(const std::vector<Vec2>& points) {
   const auto n = static_cast<std::uint32_t>(points.size());
   Mesh mesh;
-  for (const float z : {0.0f, Poly::depth}) {
+  for (const float z : {kWallSetBack, Poly::depth}) {
     for (const Vec2& point : points) {
-      mesh.AddVertex({point, z}, Unit(kWallLight - Vec3(point, z)), TextureCoordinate(point));
+      mesh.AddVertex({point, z}, Unit(kWallLight - Vec3(point, z)),
+                     TextureCoordinate(point + z * kGrainSlant));
+      mesh.colors.push_back(z < Poly::depth ? kWhite : kDeepTint);
     }
   }
   for (std::uint32_t i = 0; i < n; ++i) {
@@ -57,6 +67,7 @@ void Poly::OnCreate() {
   face_ = object().Add<MeshRenderer>(look);
   face_->material().receiveShadows = false;
   bevel_ = object().Add<MeshRenderer>(look);
+  bevel_->material().color *= Color(Vec3(kWallBrightness), 1.0f);
 }
 
 void Poly::CreateMeshAt(int vx, int vy) {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/SceneObject.h"
 
 class MeshRenderer;
 
-// The frame left of, right of and below the field. Nothing gets past it.
+// The frame left of, right of and below the field, and the patterned wall that a wide window shows
+// around it. Nothing gets past it.
 class BoardFrame : public Component {
  public:
-  void SetColor(Color color);
+  void SetColors(Color color, Color sky);
 
  private:
   void OnCreate() override;
-  void AddSide(std::string_view name, const Rect& solid, const Rect& visible);
+  void AddSolid(std::string_view name, const Rect& solid);
 
-  std::vector<Handle<MeshRenderer>> sides_;
+  Handle<MeshRenderer> moulding_;
+  Handle<MeshRenderer> wallpaper_;
 };

@@ -20,12 +20,31 @@ constexpr float kLongestLeg = 200.0f;  // a stored hint can claim anything
 constexpr float kDotSpacing = 2.0f;
 constexpr float kClosestDots = 1.0f;
 
+constexpr float kDotSize = 1.15f;
+constexpr float kStartSize = 5.6f;
+constexpr float kHeadSize = 4.2f;
+constexpr float kLineWidth = 1.9f;
+constexpr Color kLineColor = Rgb(0xff4f7b, 0.6f);
+
+// The start beats, and each beat runs along the dots to show the way.
+constexpr double kBeatTime = 1.1;  // seconds
+constexpr float kBeatSwell = 0.18f;
+constexpr float kDotSwell = 0.45f;
+constexpr double kDotsPerBeat = 12.0;
+
+// 1 on the beat, falling to 0 between two.
+float Beat(double beats) {
+  const auto wave = static_cast<float>(0.5 + 0.5 * std::cos(2 * kPi * beats));
+  return wave * wave;
+}
+
 SceneObject& AddPicture(SceneObject& parent, std::string_view name, std::string_view texture,
-                        float size) {
+                        float size, int sortOrder) {
   SceneObject& picture = parent.AddChild(name).SetLocalPosition({0, 0, kDotDepth});
   picture.Add<SpriteRenderer>(
       SpriteDef{.texture = parent.scene().engine().renderer().LoadTexture(texture),
                 .size = Vec2(size),
+                .sortOrder = sortOrder,
                 .alwaysOnTop = true});
   return picture;
 }
@@ -59,10 +78,22 @@ ArrowDots::ArrowDots(std::span<const DragPos> dragList, std::size_t fromIndex) {
 
 void SolutionScript::OnCreate() {
   arrow_ = object().AddChild("Arrow").SetActive(false);
-  line_ = arrow_->Add<LineRenderer>(LineDef{.width = 2.4f, .color = WithAlpha(kBlack, 0.25f)});
+  line_ = arrow_->Add<LineRenderer>(LineDef{.width = kLineWidth, .color = kLineColor});
+  line_->material().alwaysOnTop = true;
   dots_ = arrow_->AddChild("Dots");
-  start_ = AddPicture(*arrow_, "Start", "Effects/Ring", 4.0f);
-  head_ = AddPicture(*arrow_, "Head", "Effects/Star", 3.0f);
+  start_ = AddPicture(*arrow_, "Start", "Hint/Start", kStartSize, 2);
+  head_ = AddPicture(*arrow_, "Head", "Hint/Head", kHeadSize, 2);
+}
+
+void SolutionScript::OnFrame() {
+  if (!arrow_->active()) return;
+  double beats = time().real / kBeatTime;
+  start_->SetLocalScale(1 + kBeatSwell * Beat(beats));
+  for (const auto& dot : dots_->children()) {
+    beats -= 1 / kDotsPerBeat;
+    dot->SetLocalScale(1 + kDotSwell * Beat(beats));
+  }
+  head_->SetLocalScale(1 + kBeatSwell * Beat(beats));
 }
 
 void SolutionScript::UpdateArrow1(std::span<const DragPos> dragList, std::size_t fromIndex) {
@@ -95,7 +126,7 @@ void SolutionScript::PlaceDots(const ArrowDots& arrow) {
     if (glm::distance(dot, lastPlaced) <= kClosestDots) continue;
     lastPlaced = dot;
     if (glm::distance(dot, tip) >= kClosestDots) arrival = tip - dot;
-    if (i >= arrow.traced) AddPicture(*dots_, "Dot", "Effects/Dot", 1.1f).SetXY(dot);
+    if (i >= arrow.traced) AddPicture(*dots_, "Dot", "Hint/Dot", kDotSize, 1).SetXY(dot);
   }
   head_->SetActive(arrow.dots.size() > 2);
   head_->SetPose(tip, TQMath::GetAngle(arrival.x, arrival.y, false));

@@ -26,6 +26,7 @@ class SolutionScript : public Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void PlaceDots(const ArrowDots& arrow);
 
   Handle<SceneObject> arrow_;

@@ -32,7 +32,7 @@ void TutorialHand::OnCreate() {
   animator_ = object().Add<Animator>();
   SceneObject& picture = object().AddChild("Picture");
   sprite_ = picture.Add<SpriteRenderer>(
-      SpriteDef{.size = Vec2(kSize), .pivot = kTip, .sortOrder = 1, .alwaysOnTop = true});
+      SpriteDef{.size = Vec2(kSize), .pivot = kTip, .sortOrder = 3, .alwaysOnTop = true});
   animator_->AddState("Hidden", {.pose = [&picture](float) { picture.SetActive(false); }});
   for (const Tool& tool : kTools) {
     const auto pose = [this, &picture, tool](float progress) {
@@ -66,7 +66,7 @@ void TutorialHand::SetPressed(bool pressed) { animator_->SetFlag("Pressed", pres
 SceneObject& AddFingerMarker(SceneObject& parent) {
   SceneObject& marker = parent.AddChild("Marker").SetActive(false);
   marker.Add<SpriteRenderer>(
-      SpriteDef{.texture = parent.scene().engine().renderer().LoadTexture("Effects/Ring"),
+      SpriteDef{.texture = parent.scene().engine().renderer().LoadTexture("Hint/Marker"),
                 .size = Vec2(2 * GameGlobals::cutRadius),
                 .alwaysOnTop = true});
   return marker;

@@ -25,6 +25,13 @@ constexpr Vec2 kLipInside{2.85f, 1.9f};
 constexpr Vec2 kLipOutside{3.15f, 1.7f};
 constexpr int kSegments = 10;  // in a quarter
 
+constexpr float kBottom = kCenter.y - kOuterRadius;
+constexpr Vec2 kRim{2.76f, 1.56f};
+constexpr float kRimThickness = 0.36f;
+constexpr float kFrontDip = 0.27f;  // of the height
+constexpr Color kOutsideShade = Rgb(0xf0f0f0);
+constexpr Color kInsideShade = Rgb(0x8c8c8c);
+
 constexpr Color kFlashColor = Rgb(0xb0f0c0);
 constexpr float kFlashRise = 0.08f;  // seconds
 constexpr float kFlashFall = 0.3f;
@@ -47,14 +54,30 @@ std::vector<Vec2> Outline() {
   return outline;
 }
 
-// Open towards the player, who wants to see the ball come home.
+// Pulls the rim down in front: the player wants to see the ball come home.
+Mesh WithLowFront(Mesh mesh) {
+  for (Vec3& point : mesh.positions) {
+    const float front = glm::smoothstep(-0.3f, 1.1f, -Unit(Vec2(point.x, point.z)).y);
+    point.y -= kFrontDip * front * (point.y - kBottom);
+  }
+  return mesh;
+}
+
+// The rim and the foot are the second colour.
 Mesh CupMesh() {
+  const auto lathe = [](std::vector<Vec2> profile) {
+    return WithLowFront(Meshes::Lathe({.profile = std::move(profile), .creaseAngle = 60}));
+  };
+  std::vector<Vec2> outside = Meshes::Arc(kCenter, kOuterRadius, -90, 0, kSegments);
+  outside.push_back(kRim);
+  std::vector<Vec2> inside = Meshes::Arc(kCenter, kInnerRadius, 0, -90, kSegments);
+  inside.insert(inside.begin(), kRim);
   return Mesh()
-      .Append(Meshes::Lathe({.profile = HalfOutline(), .sweep = 180}))
-      .Append(Meshes::Cylinder(1.4f, 0.5f, 0.15f),
-              {.position = {0, kCenter.y - kOuterRadius - 0.15f, 0},
-               .rotation = {90, 0, 0},
-               .submesh = 1});
+      .Append(lathe(outside), {.color = kOutsideShade})
+      .Append(lathe(inside), {.color = kInsideShade})
+      .Append(lathe(Meshes::Arc(kRim, kRimThickness, -180, 180, 10)), {.submesh = 1})
+      .Append(Meshes::Cylinder(1.5f, 0.6f, 0.2f),
+              {.position = {0, kBottom - 0.1f, 0}, .rotation = {90, 0, 0}, .submesh = 1});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void BuildGoalParty(SceneObject& party) {
   AddBurst(party, "Stars",
            {.material = picture("Effects/Star"),
             .emitter = Emitter::Circle(2.0f),
-            .burst = 12,
+            .burst = 18,
             .lifetime = {0.6f, 1.0f},
             .speed = {12.0f, 24.0f},
             .size = {1.4f, 2.4f},
