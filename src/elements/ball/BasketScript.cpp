@@ -8,7 +8,9 @@
 #include "elements/ball/BallScript.h"
 #include "elements/fire/FlamableScript.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
@@ -32,10 +34,24 @@ constexpr float kFrontDip = 0.27f;  // of the height
 constexpr Color kOutsideShade = Rgb(0xf0f0f0);
 constexpr Color kInsideShade = Rgb(0x8c8c8c);
 
+constexpr float kLiningReach = 0.45f;  // from the seat
+constexpr float kLiningDrag = 9.0f;    // per second
+
 constexpr Color kFlashColor = Rgb(0xb0f0c0);
 constexpr float kFlashRise = 0.08f;  // seconds
 constexpr float kFlashFall = 0.3f;
 constexpr double kFlashRest = 0.5;
+
+// The bowl is lined: bare, it lets a ball rock in its seat for three seconds.
+class Lining : public Component {
+  void OnCollisionStay(const Collision& contact) override {
+    Body* body = contact.other.body();
+    const Vec2 seat = object().xy() + BallScript::kSeat;
+    if (!body || glm::distance(body->object().xy(), seat) > kLiningReach) return;
+    const float kept = 1.0f / (1.0f + kLiningDrag * time().stepLength);
+    body->SetVelocity(kept * body->velocity()).SetAngularVelocity(kept * body->angularVelocity());
+  }
+};
 
 // The right half: up the outside, over the lip and down the inside.
 std::vector<Vec2> HalfOutline() {
@@ -85,6 +101,7 @@ Mesh CupMesh() {
 void BasketScript::OnCreate() {
   object().SetLayer(LayerNumber::BasketBall);
   object().Add<PolygonCollider>(PolygonDef{.outline = Outline(), .friction = 0.8f});
+  object().Add<Lining>();
   renderer_ = object().Add<MeshRenderer>(MeshRendererDef{
       Looks::Shared(object(), "Cup", CupMesh), {Looks::Plastic(kWhite), Looks::Plastic(kWhite)}});
   chime_ = object().Add<AudioSource>(AudioSourceDef{.clip = "CupChime"});

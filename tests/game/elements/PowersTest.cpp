@@ -8,9 +8,9 @@ using enum ObstacleType;
 
 constexpr BallItem kBall{.startPos = {20, 50}, .basketPos = {20, 14}};
 
-// It drops on the ball as soon as the level starts.
+// It touches the ball as soon as the level starts.
 Obstacle Power(PowerType power, float time) {
-  return {.type = PowerUp, .pos = {20, 53.3f}, .power = power, .time = time};
+  return {.type = PowerUp, .pos = {20, 52.8f}, .power = power, .time = time};
 }
 
 float Diameter() { return TestGame::ball().object().localScale().x; }
@@ -105,7 +105,8 @@ TEST(Powers, ACupPutsOutTheFuse) {
 
 TEST(Powers, AnUnknownPowerDoesNothingAndAFuseWithoutTimeBlowsAtOnce) {
   TestGame game;
-  game.LoadLevel(TestGame::Level({kBall}, {Power(static_cast<PowerType>(77), 0)}));
+  game.LoadLevel(TestGame::Level({kBall}));
+  TestGame::ball().AddPower(static_cast<PowerType>(77), 0);
   game.Wait(2);
   EXPECT_FALSE(BlownUp());
   game.LoadLevel(TestGame::Level({kBall}, {Power(PowerType::Bomb, -3)}));
