@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSolvesPerStage = 18;       // each this many open one more stage of the track
 constexpr int kNewStageSeconds = 772800;  // for so long after its release, a stage is announced
 constexpr int kNoUnreleasedStage = 100000;
 
@@ -33,7 +32,7 @@ class LocalDB::UnlockCheck {
       solved_ = db_.GetNumberOfSolvedLevels(track_);
       position_ = 0;
     }
-    if (solved_ >= kSolvesPerStage * static_cast<int>(position_)) Open(stages_[position_]);
+    if (solved_ >= Rows::kSolvesPerStage * static_cast<int>(position_)) Open(stages_[position_]);
     ++position_;
     return true;
   }

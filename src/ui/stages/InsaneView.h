@@ -1,9 +1,12 @@
 #pragma once
 
-#include "ui/ViewScript.h"
+#include "ui/stages/PickerView.h"
 
 // The insane track's stage picker.
-class InsaneView : public ViewScript, public Singleton<InsaneView> {
+class InsaneView : public PickerView, public Singleton<InsaneView> {
  public:
-  void Unlock(int /*stageID*/) {}
+  void Show() override;
+
+ private:
+  void Build(SceneObject& container) override;
 };

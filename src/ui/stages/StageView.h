@@ -1,9 +1,13 @@
 #pragma once
 
-#include "ui/ViewScript.h"
+#include "ui/stages/PickerView.h"
 
-// The main track's stage picker.
-class StageView : public ViewScript, public Singleton<StageView> {
+// The main track's stage picker. It opens on the card it was left at.
+class StageView : public PickerView, public Singleton<StageView> {
  public:
-  void Unlock(int /*nextStageID*/) {}
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void Build(SceneObject& container) override;
 };
