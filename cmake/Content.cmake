@@ -7,7 +7,8 @@ add_custom_target(content ALL)
 
 # pobrix_convert(<target> FROM <folder> <extension> TO <folder> <extension>
 #                [DEPENDS <file>...] COMMAND <word>...)
-# Runs the command on each source below content/<folder>, with <IN> and <OUT> filled in.
+# Runs the command on each source below content/<folder>, with <IN> and <OUT> filled in. A
+# source may include the files of a folder "Parts" beside it.
 function(pobrix_convert target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FROM;TO;DEPENDS;COMMAND")
   list(POP_FRONT arg_FROM from_folder from_extension)
@@ -22,7 +23,10 @@ function(pobrix_convert target)
     file(MAKE_DIRECTORY ${folder})
     string(REPLACE "<IN>" ${root}/${source} command "${arg_COMMAND}")
     string(REPLACE "<OUT>" ${output} command "${command}")
-    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${root}/${source} ${arg_DEPENDS}
+    cmake_path(GET source PARENT_PATH source_folder)
+    file(GLOB parts ${root}/${source_folder}/Parts/*)
+    add_custom_command(OUTPUT ${output} COMMAND ${command}
+                       DEPENDS ${root}/${source} ${parts} ${arg_DEPENDS}
                        COMMENT "Making ${name}" VERBATIM)
     list(APPEND outputs ${output})
   endforeach()

@@ -27,8 +27,14 @@ Color ColorOf(BallColor color) {
   return admin.overrideOn ? admin.ballColor : kBallColors.at(static_cast<std::size_t>(color));
 }
 
-void PaintInBallColor(MeshRenderer& renderer, BallColor color) {
-  if (!Feedback::ContrastOn()) return Paint(renderer.material(0), ColorOf(color));
-  Paint(renderer.material(0), kContrastColors[color == BallColor::Yellow ? 1 : 0]);
-  if (color == BallColor::Blue) Paint(renderer.material(1), kContrastColors[1]);
+void PaintInBallColor(MeshRenderer& renderer, BallColor color, bool keepAccent) {
+  const bool contrast = Feedback::ContrastOn();
+  const Color main =
+      contrast ? kContrastColors[color == BallColor::Yellow ? 1 : 0] : ColorOf(color);
+  Paint(renderer.material(0), main);
+  if (contrast && color == BallColor::Blue) {
+    Paint(renderer.material(1), kContrastColors[1]);
+  } else if (!keepAccent) {
+    Paint(renderer.material(1), main);
+  }
 }

@@ -8,5 +8,6 @@ class MeshRenderer;
 // The colour that a ball and its cup share; the admin's, while that overrides it.
 Color ColorOf(BallColor color);
 
-// Colours the first material of a ball or a cup. For the colour-blind, the second may change too.
-void PaintInBallColor(MeshRenderer& renderer, BallColor color);
+// Colours the two materials of a ball or a cup. The second may keep its own colour as an accent,
+// unless it has to mark blue for the colour-blind.
+void PaintInBallColor(MeshRenderer& renderer, BallColor color, bool keepAccent = true);

@@ -10,6 +10,7 @@
 #include "elements/SurfaceSounds.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BasketScript.h"
+#include "elements/ball/EyeScript.h"
 #include "elements/balloons/Balloon2Script.h"
 #include "elements/debris/BallPartyScript.h"
 #include "elements/fire/FlamableScript.h"
@@ -74,7 +75,7 @@ void BallScript::Setup(std::shared_ptr<BallItem> ballItem, int index) {
   ballItem_ = std::move(ballItem);
   index_ = index;
   ballItem_->isFull = false;
-  PaintInBallColor(*renderer_, ballItem_->ballColor);
+  PaintInBallColor(*renderer_, ballItem_->ballColor, hasAccent);
   if (LevelEditor::instance->IsEditing()) EditModeBegan();
 }
 
@@ -171,7 +172,7 @@ void BallScript::OnCollisionEnter(const Collision& hit) {
   ballAngle_ = AngleTowards(hit, object().xy());
   const float impact = glm::length(hit.relativeVelocity);
   if (impact < kFaintestImpact) return;
-  squish_->Hit(impact);
+  if (squish_->Hit(impact) && eyes) eyes->Bounce();
   if (other.layer() == LayerNumber::BasketBall) StrikeCup(hit);
   sounds_->Hit(hit);
 }

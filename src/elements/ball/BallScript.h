@@ -6,6 +6,7 @@
 #include "records/LevelData.h"
 
 class Body;
+class EyeScript;
 class MeshRenderer;
 class Squish;
 class SurfaceSounds;
@@ -45,6 +46,10 @@ class BallScript : public Element {
   void RecordChanges(SolutionPlaybackFrame& frame) override;
   void Playback(const SolutionPlayback& playback) override;
   void Replay(const SolutionPlayback& event) override;
+
+  // From its skin.
+  Handle<EyeScript> eyes;
+  bool hasAccent = false;  // its second material has a colour of its own
 
  private:
   void OnCreate() override;
