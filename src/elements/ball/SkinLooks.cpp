@@ -91,7 +91,7 @@ std::vector<SkinLook> SkinLooks() {
                  Oval({19, 55}, {16, 7.5f}, 22)}},
       {.skin = Skin::Peach,
        .second = kUnderside,
-       .lumps = {Point({0, -44}, {20, 15}, -180), Pair(Oval({17, 51}, {17, 7.5f}, 14))}},
+       .lumps = {Point({0, -46}, {20, 11}, -180), Pair(Oval({17, 51}, {17, 7.5f}, 14))}},
       {.skin = Skin::Pear,
        .second = kUnderside,
        .lumps = {Oval({0, 26}, {30, 36}), Oval({3, 63}, {3, 7}, -18), Oval({19, 60}, {13, 6}, 8)}},

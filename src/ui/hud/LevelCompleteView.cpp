@@ -55,6 +55,10 @@ void LevelCompleteView::Hide() {
   ViewScript::Hide();
 }
 
+bool LevelCompleteView::CanContinue() const {
+  return (active() || IsRoutineRunning(kEntranceRoutine)) && continueButton_->object().active();
+}
+
 void LevelCompleteView::Build(SceneObject& container) {
   container.Add<HideUI>();
   Kit::AddDimmer(container, kDimming);

@@ -18,6 +18,9 @@ class LevelCompleteView : public ViewScript, public Singleton<LevelCompleteView>
   void ShowDaily(int level_id);
   void Hide() override;
 
+  // It is up, and offers the next level.
+  bool CanContinue() const;
+
   bool crossPromoEnabled = true;
 
  private:

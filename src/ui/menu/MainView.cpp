@@ -15,6 +15,7 @@
 #include "ui/effects/StarParty.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/DailyRewardViewScript.h"
+#include "ui/skins/SkinIcon.h"
 #include "ui/skins/SkinsView.h"
 #include "util/Log.h"
 
@@ -81,7 +82,8 @@ void MainView::Build(SceneObject& container) {
       {.label = Localized("SKINS"),
        .icon = "Icons/Skins",
        .color = Palette::kOrange,
-       .onClick = [] { SkinsView::instance->Show(); }});
+       .onClick = [] { SkinsView::instance->SkinsButtonTapped(); }});
+  AddWidget<SkinIcon>(buttons_[kSkins]->icon().object(), "Skin", Place::Fill(Insets::All(-10.0f)));
   add(kSettings, "Settings",
       {.icon = "Icons/Settings", .color = Palette::kCream, .onClick = SettingsButtonTapped});
   add(kEditor, "Editor",

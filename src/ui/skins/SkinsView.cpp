@@ -127,7 +127,7 @@ void SkinsView::Hide() {
 void SkinsView::CloseButtonTapped() {
   Hide();
   if (MainView::instance->active()) Game().SetupMainMenu(true);  // so that its balls wear the skin
-  if (LevelCompleteView::instance->active()) UIManager::instance->NextLevelTapped();
+  if (LevelCompleteView::instance->CanContinue()) UIManager::instance->NextLevelTapped();
 }
 
 // ---- The skins that the player has
