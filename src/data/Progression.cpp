@@ -4,6 +4,7 @@
 
 #include "data/LocalDB.h"
 #include "data/PlayerData.h"
+#include "data/StageScore.h"
 #include "data/Tables.h"
 #include "records/Parsing.h"
 #include "util/Log.h"
@@ -32,7 +33,7 @@ class LocalDB::UnlockCheck {
       solved_ = db_.GetNumberOfSolvedLevels(track_);
       position_ = 0;
     }
-    if (solved_ >= Rows::kSolvesPerStage * static_cast<int>(position_)) Open(stages_[position_]);
+    if (solved_ >= kSolvesPerStage * static_cast<int>(position_)) Open(stages_[position_]);
     ++position_;
     return true;
   }

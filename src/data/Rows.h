@@ -39,8 +39,6 @@ inline constexpr int kMainTrack = 1;
 inline constexpr int kInsaneTrack = 2;
 inline constexpr int kAllTracks = -1;
 
-inline constexpr int kSolvesPerStage = 18;  // each this many open one more stage of a track
-
 struct Level {
   // Takes over what a row of a server reply holds, which makes it uploaded. Other fields keep
   // their values.

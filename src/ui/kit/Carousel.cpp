@@ -20,11 +20,16 @@ constexpr Vec2 kArrowAt{120.0f, -292.0f};
 constexpr float kDotSize = 8.0f;
 constexpr float kDotGap = 6.0f;
 constexpr float kDotsWidth = 170.0f;
+constexpr Color kDepths = Rgb(0x705c8c);
 constexpr Color kFaintDot = WithAlpha(kWhite, 0.3f);
 
 }  // namespace
 
 Place Carousel::TitlePlace() { return Place::Centered(kTitleSize, {0.0f, kCloseAt.y + 2.0f}); }
+
+void Carousel::AddBackdrop(SceneObject& screen, Color color) {
+  AddWidget<RoundedRect>(screen, "Backdrop", Place::Fill(), {.color = color, .shade = kDepths});
+}
 
 void Carousel::OnCreate() {
   const auto button = [this](std::string_view name, Vec2 at, Kit::Action action) {

@@ -24,6 +24,8 @@ class Carousel : public Widget, public DragListener {
 
   // Beside the close button, for the screen's title.
   static Place TitlePlace();
+  // Hides all behind the screen: the colour at the top, deepening towards the bottom.
+  static void AddBackdrop(SceneObject& screen, Color color);
 
   explicit Carousel(Def def) : def_(std::move(def)) {}
 

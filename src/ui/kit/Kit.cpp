@@ -52,11 +52,6 @@ RoundedRect& AddDimmer(SceneObject& parent, float alpha) {
                                 {.color = WithAlpha(Palette::kNight, alpha)});
 }
 
-RoundedRect& AddBackdrop(SceneObject& parent, Color color) {
-  return AddWidget<RoundedRect>(parent, "Backdrop", Place::Fill(),
-                                {.color = color, .shade = Rgb(0x705c8c)});
-}
-
 Slab& AddPanel(SceneObject& parent, std::string_view name, const Place& place, Color color) {
   return AddWidget<Slab>(parent, name, place, {.color = color});
 }

@@ -25,8 +25,6 @@ inline Place Sized(Vec2 size) { return Place::Centered(size); }
 
 // Darkens all behind it, and keeps the pointer from it.
 RoundedRect& AddDimmer(SceneObject& parent, float alpha = 0.7f);
-// Hides all behind it: the colour at the top, deepening towards the bottom.
-RoundedRect& AddBackdrop(SceneObject& parent, Color color);
 Slab& AddPanel(SceneObject& parent, std::string_view name, const Place& place,
                Color color = Palette::kCream);
 // A sunken area on a panel.

@@ -54,7 +54,7 @@ constexpr Vec2 kOfferButton{170.0f, 54.0f};
 }  // namespace
 
 void SkinsView::Build(SceneObject& container) {
-  Kit::AddBackdrop(container, kBackdrop);
+  Carousel::AddBackdrop(container, kBackdrop);
   scaleObject_ = AddRect(container, "Content");
   SceneObject& content = scaleObject_->object();
   Kit::AddPicture(content, "UI/Rays", Place::Centered(Vec2(260.0f), {0.0f, kPreviewY}),

@@ -4,7 +4,7 @@
 #include "ui/stages/StagePicker2.h"
 
 void PickerView::BuildPicker(int picker_id, std::string_view title, Color backdrop) {
-  Kit::AddBackdrop(container(), backdrop);
+  Carousel::AddBackdrop(container(), backdrop);
   Kit::AddTitle(container(), title, Carousel::TitlePlace());
   stagePicker_ = AddRect(container(), "StagePicker").object().Add<StagePicker2>(picker_id, [this] {
     Hide();

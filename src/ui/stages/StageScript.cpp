@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "data/StageScore.h"
 #include "platform/Platform.h"
 #include "records/GameGlobals.h"
 #include "services/Cohort.h"
@@ -46,7 +47,7 @@ std::string WithNumber(std::string text, int number) {
 }  // namespace
 
 StageScript::StageScript(Rows::Stage stage, int slot) : stage_(std::move(stage)), slot_(slot) {
-  stage_.required_score_to_unlock = slot * Rows::kSolvesPerStage;
+  stage_.required_score_to_unlock = slot * kSolvesPerStage;
 }
 
 void StageScript::OnCreate() {
