@@ -30,6 +30,7 @@ inline void Install(TestGame& game, const std::vector<StageDef>& stages) {
   Database(folder / DBInfo::kPlayerFile).ExecuteNonQuery("DELETE FROM LevelStats");
   Database(folder / DBInfo::kContentFile)
       .ExecuteScript("DELETE FROM Stage; DELETE FROM Level WHERE stage_id>0");
+  Game().playerData->SetScore(0);
 
   for (const StageDef& stage : stages) {
     db.UpdateStage({.id = stage.id,

@@ -130,11 +130,14 @@ void StageScript::Unlock() {
 // ---- What is open
 
 bool StageScript::IsUnlocked() const {
-  return stage_.IsReleased(true) && (justReleased_ || !Db().IsStageLocked(stage_.id));
+  return stage_.IsReleased(true) &&
+         (justReleased_ || ReachedScore() || !Db().IsStageLocked(stage_.id));
 }
 
-bool StageScript::ReachedScore() const {
-  return Game().playerData->score >= stage_.required_score_to_unlock;
+// The score that opens the insane track would open all of it, so there only its own levels count.
+int StageScript::Score() const {
+  return stage_.picker_id == Rows::kInsaneTrack ? Db().GetNumberOfSolvedLevels(Rows::kInsaneTrack)
+                                                : Game().playerData->score;
 }
 
 void StageScript::SetupCellsForStage() {
@@ -229,7 +232,7 @@ void StageScript::UpdateProgress() {
   const auto solved =
       std::ranges::count_if(levels, [](const auto& level) { return Db().IsLevelSolved(level.id); });
   const bool begun = solved > 0 || slot_ == 0;
-  const auto done = begun ? solved : Game().playerData->score;
+  const auto done = begun ? solved : Score();
   const auto goal = begun ? std::ssize(levels) : stage_.required_score_to_unlock;
   card_->levelLimitLabel->SetText(fmt::format("{}/{}", done, goal));
   card_->progress->progress =

@@ -34,7 +34,8 @@ class StageScript : public Widget {
   void OnFrame() override;
 
   bool IsUnlocked() const;
-  bool ReachedScore() const;
+  int Score() const;
+  bool ReachedScore() const { return Score() >= stage_.required_score_to_unlock; }
   bool Present();
   void SetupCellsForStage();
   void SetLockedLook(bool locked);

@@ -1,3 +1,4 @@
+#include "elements/Looks.h"
 #include "elements/ball/EyeScript.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,7 +112,8 @@ TEST_F(Skins, AnAnimalBlinksAndShutsItsEyesOnAHardLanding) {
   game.LoadLevel(TestGame::Level({{.startPos = {10, 60}, .basketPos = {30, 14}}}));
   const SpriteRenderer& eye =
       *TestGame::ball().eyes->object().GetAllInChildren<SpriteRenderer>()[0];
-  const TexturePtr open = eye.texture();
+  game.Wait(1.5);  // it lands in its pocket
+  const TexturePtr open = Looks::Picture(eye.object(), "Skins/Parts/EyeOpen");
   EXPECT_TRUE(game.WaitUntil([&] { return eye.texture() != open; }, 5.2));
   EXPECT_TRUE(game.WaitUntil([&] { return eye.texture() == open; }, 0.25));
 

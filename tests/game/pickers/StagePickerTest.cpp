@@ -38,16 +38,13 @@ TEST_F(StagePicker, EachStageAsksForEighteenMoreLevels) {
   TestTracks::Install(game, {{.id = 1}, {.id = 2}, {.id = 3}});
   TestTracks::Solve(1, 18);
   Open();
-  EXPECT_FALSE(CanTap("Left"));
-  Tap("Right");
   EXPECT_TRUE(Shows("18/18"));
-  EXPECT_TRUE(CanTap(Cell(2, 1)));
+  EXPECT_TRUE(CanTap(Cell(2, 1))) << "it opens on the stage that was just unlocked";
   Tap("Right");
   EXPECT_TRUE(Shows("Solve 36 Levels to unlock"));
   EXPECT_FALSE(CanTap(Cell(3, 1)));
   EXPECT_FALSE(CanTap("Right"));
-  Tap("Best level");
-  EXPECT_EQ(PlayedLevel(), 0);
+  EXPECT_FALSE(CanTap("Best level"));
 }
 
 TEST_F(StagePicker, ANudgeSnapsBackASwipeTurnsOnePageAndAFlickSeveral) {
@@ -88,8 +85,7 @@ TEST_F(StagePicker, ACountdownEndsTheRowAndOpensItsStageWhenItRunsOut) {
   EXPECT_TRUE(Shows("00:00:1"));
   EXPECT_FALSE(CanTap("Right"));
   EXPECT_FALSE(CanTap("Unlock"));
-  Tap("Best level");
-  EXPECT_EQ(PlayedLevel(), 0);
+  EXPECT_FALSE(CanTap("Best level"));
 
   game.Wait(20);
   EXPECT_FALSE(Shows("Coming Soon"));
