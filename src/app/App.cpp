@@ -20,6 +20,7 @@ DeviceInfo WithLocale(DeviceInfo info, const Options& options) {
 void ApplySettings(const Options& options) {
   GameGlobals::UseServer(options.serverUrl, options.serverSecret);
   GameGlobals::feedback_url = options.feedbackUrl;
+  GameGlobals::editorGuideUrl = options.editorGuideUrl;
   GameGlobals::playStoreUrl = options.services.storeUrl;
   GameGlobals::offlineAdLink = options.services.moreGamesUrl;
   GameGlobals::contactAddress = options.contactAddress;

@@ -48,6 +48,7 @@ void AddDeploymentOptions(CLI::App& cli, Options& options) {
       "The analytics gateway; without one nothing is sent");
   url("--analytics-proxy", services.proxyServer, "A proxy for the gateway");
   url("--feedback-url", options.feedbackUrl, "The page where designers discuss a level");
+  url("--editor-guide-url", options.editorGuideUrl, "The level editor's guide");
   url("--store-url", services.storeUrl, "This game's store page");
   url("--more-games-url", services.moreGamesUrl, "The store page of the game to recommend");
   cli.add_option("--contact", options.contactAddress, "The studio's e-mail address");

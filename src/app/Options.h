@@ -24,6 +24,7 @@ struct Options {
   std::string serverUrl;
   std::string serverSecret;
   std::string feedbackUrl;
+  std::string editorGuideUrl;
   std::string contactAddress;
   std::string leaderboard;
   std::string campaignToken;

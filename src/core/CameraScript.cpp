@@ -48,7 +48,7 @@ void CameraScript::OnStep() {
 
 void CameraScript::UpdateCameraAspect(bool force) {
   const LevelEditor& editor = *LevelEditor::instance;
-  if (editor.IsEditing() || (!force && FittedAspect(engine()) == aspect_)) return;
+  if (force ? editor.IsEditing() : FittedAspect(engine()) == aspect_) return;
   Fit(editor.levelEditorEnabled);
   if (scrollOn_) object().SetPosition(ScrolledPos());
 }

@@ -12,7 +12,7 @@ class CameraScript : public Component, public Singleton<CameraScript> {
   Vec3 startPos() const { return startPos_; }  // where it rests
   float targetY() const { return targetY_; }
 
-  // Does nothing in Edit mode, where the designer moves the camera.
+  // In Edit mode, where the designer moves the camera, only a new window shape does anything.
   void UpdateCameraAspect(bool force);
 
   void SetupScroll(bool scrollOn, float y);

@@ -151,6 +151,10 @@ class GameManager : public Component, public Singleton<GameManager> {
   void EditModeBegan();
   void EditModeEnded();
 
+  // What was built from that very record; null when nothing was.
+  ObstacleScript* FindObstacleInstance(const Obstacle& obstacle) const;
+  BallScript* FindBallInstance(const BallItem& ball) const;
+
   // ---- Deep links (DeepLinks.cpp)
 
   using QueryString = std::map<std::string, std::string>;

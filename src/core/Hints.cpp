@@ -123,7 +123,7 @@ void GameManager::RecordEvent(const SolutionPlayback& entry) {
 // ---- Playback
 
 void GameManager::HintButtonTapped(bool free) {
-  if (isRecordingSolution) return;
+  if (isRecordingSolution || LevelEditor::instance->IsEditing()) return;
   Log::Debug("Hint button tapped");
   const int level_id = playerData->level_id;
   LoadSolution(level_id);

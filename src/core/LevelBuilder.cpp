@@ -88,7 +88,9 @@ void GameManager::SetupLevel(int themeIndex) {
     themeIndex = stage ? stage->theme_index : 0;
   }
   SetTheme(themeIndex);
-  StartRoutine("BuildLevel", BuildLevel(levelData->extraRows > 0));
+  // A drag in the editor builds in every frame, and its obstacles must not flicker.
+  const bool frameDelay = levelData->extraRows > 0 && !LevelEditor::instance->IsEditing();
+  StartRoutine("BuildLevel", BuildLevel(frameDelay));
 }
 
 void GameManager::SetupMainMenu(bool forceReload) {
@@ -285,7 +287,7 @@ void GameManager::PausePhysics() {
 }
 
 void GameManager::ResumePhysics() {
-  if (!std::exchange(physicsPaused, false)) return;
+  if (LevelEditor::instance->IsEditing() || !std::exchange(physicsPaused, false)) return;
   Log::Debug("Resume Physics");
   PlayMusic();
   isShowingSolution = false;

@@ -38,6 +38,7 @@ const Camera& MainCamera() { return CameraScript::instance->camera(); }
 
 void GameManager::HandleTouch(const Touch& touch) {
   if (physicsPaused && !isPlayingSolution && !isRecordingSolution) return;
+  if (engine().ui().BeganOnWindow(touch.finger)) return;
 
   const bool began = touch.phase == TouchPhase::Began;
   if (began) fromTouchPos_ = touch.position;

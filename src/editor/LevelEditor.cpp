@@ -1,18 +1,42 @@
 #include "editor/LevelEditor.h"
 
-#include <imgui.h>
-
 #include "core/GameManager.h"
+#include "editor/EditorCamera.h"
+#include "editor/EditorViewScript.h"
+#include "editor/handles/LevelHandles.h"
+#include "editor/panels/EditorWindow.h"
 #include "editor/publish/PublishFlow.h"
-#include "engine/widgets/Gui.h"
+#include "platform/Platform.h"
+#include "records/Parsing.h"
 #include "ui/UIManager.h"
 #include "util/Log.h"
 
+namespace {
+
 using LevelState = LocalDB::LevelState;
 
-void LevelEditor::OnCreate() { publish_ = object().Add<PublishFlow>(); }
+constexpr const char* kSnapPreference = "snap_to_grid";
+
+}  // namespace
+
+void LevelEditor::OnCreate() {
+  publish_ = object().Add<PublishFlow>();
+  handles_ = object().AddChild("Handles").Add<LevelHandles>();
+  object().Add<EditorCamera>();
+  window_ = object().Add<EditorWindow>();
+}
+
+// The game can move on to another level by itself, as after a skip.
+void LevelEditor::OnFrame() {
+  if (!levelEditorEnabled || level_id == Game().level.id) return;
+  if (editorMode != EditorMode::Play) PrepareForEditModeAndCheckRestrictions(true, true);
+  NoticeLevel();
+}
+
+// ---- Opening and leaving
 
 void LevelEditor::Open(int id) {
+  StopEditing();
   UIManager::StateDidChange(GameState::levelEditor);
   Game().SwitchToLevel(id, true);
   Show();
@@ -20,29 +44,100 @@ void LevelEditor::Open(int id) {
 }
 
 void LevelEditor::Show() {
+  selected = {};
   levelEditorEnabled = true;
+  snapToGrid_ = platform().preferences.GetInt(kSnapPreference, 1) == 1;
   publish_->EditorShown();
-}
-
-void LevelEditor::PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene) {
-  const bool own = std::to_string(Game().level.creator) == Game().localDB->user_id;
-  editorMode = fallback ? EditorMode::Play : EditorMode::NotAllowed;
-  if (!own || Game().level.state != LevelState::New) return;
-  editorMode = EditorMode::Edit;
-  if (alsoUpdateScene) UpdateScene(false);
-  Game().PausePhysics();
+  NoticeLevel();
 }
 
 void LevelEditor::LeaveEditor() {
+  StopEditing();
   editorMode = EditorMode::Play;
   levelEditorEnabled = false;
+  EditorViewScript::instance->Hide();
 }
 
+void LevelEditor::NoticeLevel() {
+  if (std::exchange(level_id, Game().level.id) != Game().level.id) publish_->LevelOpened();
+}
+
+// ---- Modes
+
+bool LevelEditor::IsOwnLevel() const {
+  return Parsing::ToNumber<int>(Game().localDB->user_id) == Game().level.creator;
+}
+
+void LevelEditor::PrepareForEditModeAndCheckRestrictions(bool fallback, bool alsoUpdateScene) {
+  StopEditing();
+  const EditorMode mode = ModeForEditing();
+  if (mode == EditorMode::Edit) return StartEditing(alsoUpdateScene);
+
+  editorMode = fallback && mode != EditorMode::Deleted ? EditorMode::Play : mode;
+  notAllowedReason = IsOwnLevel() ? "You cannot edit your level since it is live."
+                                  : "You can not edit someone else's levels";
+}
+
+LevelEditor::EditorMode LevelEditor::ModeForEditing() const {
+  const LevelState state = Game().level.state;
+  if (state == LevelState::InReview && (IsOwnLevel() || Game().localDB->isAdmin)) {
+    return EditorMode::InReview;
+  }
+  if (!IsOwnLevel() || state == LevelState::Live) return EditorMode::NotAllowed;
+  if (state == LevelState::Removed) return EditorMode::Deleted;
+  return state == LevelState::Ready ? EditorMode::Ready : EditorMode::Edit;
+}
+
+void LevelEditor::PickMode(EditorMode picked) {
+  if (picked == editorMode) return;
+  if (picked == EditorMode::Edit) return PrepareForEditModeAndCheckRestrictions(false, true);
+
+  // What was built for editing lacks the ties and layers that it needs to run.
+  const bool rebuild = IsEditing() || picked == EditorMode::Play;
+  StopEditing();
+  editorMode = picked;
+  if (rebuild) UpdateScene(false);
+
+  const LevelState state = Game().level.state;
+  const bool rated = state == LevelState::InReview || state == LevelState::Live;
+  if (picked == EditorMode::Publish && rated) publish_->FetchLevelFeedback();
+}
+
+void LevelEditor::Reopen() {
+  GameManager& game = Game();
+  game.level.state = LevelState::New;
+  game.level.uploaded = 0;
+  game.DeleteSolution(level_id);
+  game.localDB->UpdateLevelState(level_id, LevelState::New, 0);
+  StartEditing(true);
+  publish_->ChangeLevelState(level_id, LevelState::New);
+}
+
+void LevelEditor::StartEditing(bool alsoUpdateScene) {
+  editorMode = EditorMode::Edit;
+  if (alsoUpdateScene) UpdateScene(false);
+  Game().EditModeBegan();
+}
+
+void LevelEditor::StopEditing() {
+  if (!IsEditing()) return;
+  handles_->FinishDrag();
+  window_->ClosePanel();
+  editorMode = EditorMode::Play;
+  Game().EditModeEnded();
+}
+
+void LevelEditor::FinishRecording() { publish_->FinishRecording(); }
+
+// ---- Editing
+
 void LevelEditor::UpdateScene(bool levelChanged) {
+  Log::Debug("LevelEditor.UpdateScene()");
   GameManager& game = Game();
   if (levelChanged && IsEditing()) {
-    game.localDB->UpdateLevelData(game.level.id, game.levelData->ToJson(), 0);
+    game.level.leveldata = game.levelData->ToJson();
     game.level.uploaded = 0;
+    game.localDB->UpdateLevelData(game.level.id, game.level.leveldata, 0);
     publish_->LevelEdited();
   }
   game.restarts = 0;
@@ -50,35 +145,14 @@ void LevelEditor::UpdateScene(bool levelChanged) {
   if (IsEditing()) game.PausePhysics();
 }
 
-void LevelEditor::FinishRecording() { publish_->FinishRecording(); }
-
-void LevelEditor::OnFrame() {
-  if (levelEditorEnabled && std::exchange(level_id, Game().level.id) != Game().level.id) {
-    publish_->LevelOpened();
-  }
+std::shared_ptr<Obstacle> LevelEditor::DuplicateObstacle(const Obstacle& srcObstacle) {
+  selected = {.obstacle = Game().levelData->obstacles.Add(srcObstacle.Duplicate())};
+  return selected.obstacle;
 }
 
-void LevelEditor::OnGui() {
-  if (!levelEditorEnabled || publish_->isTakingScreenshot()) return;
-  const Gui::Window window{*this,
-                           {.title = fmt::format("Level ID: {}", level_id),
-                            .position = {8, Gui::ScreenSize(*this).y - 8},
-                            .size = {356, 0},
-                            .pivot = {0, 1}}};
-  if (!Game().isRecordingSolution) {
-    const auto leaveFor = [this](EditorMode mode) {
-      editorMode = mode;
-      Game().ResumePhysics();
-      UpdateScene(false);
-    };
-    if (Gui::Button("Play")) leaveFor(EditorMode::Play);
-    ImGui::SameLine();
-    if (Gui::Button("Edit")) PrepareForEditModeAndCheckRestrictions(false, true);
-    ImGui::SameLine();
-    if (Gui::Button("Publish")) {
-      publish_->FetchLevelFeedback();
-      leaveFor(EditorMode::Publish);
-    }
-  }
-  if (editorMode == EditorMode::Publish) publish_->SetupPublishMenu();
+void LevelEditor::SetSnapToGrid(bool on) {
+  snapToGrid_ = on;
+  platform().preferences.SetInt(kSnapPreference, on ? 1 : 0);
 }
+
+void LevelEditor::CleanUpLevelHandles() { handles_->Clear(); }

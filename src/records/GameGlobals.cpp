@@ -11,7 +11,8 @@ void UseServer(std::string url, std::string secret) {
 
 void ResetSettings() {
   UseServer("", "");
-  feedback_url = playStoreUrl = offlineAdLink = contactAddress = leaderboardID = campaignToken = "";
+  feedback_url = editorGuideUrl = playStoreUrl = offlineAdLink = contactAddress = leaderboardID =
+      campaignToken = "";
   developmentBuild = halloween = levelEditorUI = false;
 }
 

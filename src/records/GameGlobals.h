@@ -39,6 +39,7 @@ inline std::string server_url_release;  // ends in "/"
 inline std::string server_secret;       // signs the requests; never log it
 
 inline std::string feedback_url;    // the page where designers discuss a level
+inline std::string editorGuideUrl;  // the designers' handbook
 inline std::string playStoreUrl;    // this game's store page
 inline std::string offlineAdLink;   // store page of the game in the house ad
 inline std::string contactAddress;  // the studio's e-mail address

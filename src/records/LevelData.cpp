@@ -14,10 +14,6 @@ constexpr float kFarthestPosition = 2000.0f;  // world units
 constexpr float kLargestSize = 1000.0f;       // world units
 constexpr float kLargestAmount = 100000.0f;   // masses, seconds, degrees
 
-bool IsHole(ObstacleType type) {
-  return type == ObstacleType::CutHole || type == ObstacleType::WaterHole;
-}
-
 // Mends values and notes which.
 struct Mender {
   void Limit(const char* field, float& value, float largest, float fallback) {
@@ -50,11 +46,9 @@ struct Mender {
 
 }  // namespace
 
-float Obstacle::height() const { return _height != 0.0f || IsHole(type) ? _height : length; }
+float Obstacle::height() const { return _height != 0.0f || IsHole() ? _height : length; }
 
-void Obstacle::SetHeight(float value) {
-  (value == 0.0f && !IsHole(type) ? length : _height) = value;
-}
+void Obstacle::SetHeight(float value) { (value == 0.0f && !IsHole() ? length : _height) = value; }
 
 float Obstacle::ballRadius() const {
   if (_ballRadius != 0.0f) return _ballRadius;

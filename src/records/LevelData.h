@@ -32,6 +32,10 @@ struct Obstacle {
 
   int coinValue() const;
 
+  // Only a gap in the sand, dry or wet.
+  bool IsHole() const { return type == ObstacleType::CutHole || type == ObstacleType::WaterHole; }
+  bool IsCircular() const { return IsHole() && length == 0.0f && _height == 0.0f; }
+
   // A copy that spells out its height and ball radius.
   Obstacle Duplicate() const;
 

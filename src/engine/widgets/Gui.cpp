@@ -39,8 +39,9 @@ void LeaveRoomFor(const std::string& label) {
 // A finger has no wheel.
 void ScrollByDragging() {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
-  if (ImGui::GetActiveID() == window->MoveId && (window->Flags & ImGuiWindowFlags_NoMove)) {
-    ImGui::SetScrollY(window->Scroll.y - ImGui::GetIO().MouseDelta.y);
+  const std::optional<Vec2> pull = WindowDrag();
+  if (pull && (window->Flags & ImGuiWindowFlags_NoMove)) {
+    ImGui::SetScrollY(window->Scroll.y - pull->y);
   }
 }
 
@@ -76,6 +77,12 @@ Window::Window(const Component& owner, const WindowDef& def) {
 Window::~Window() {
   ScrollByDragging();
   ImGui::End();
+}
+
+std::optional<Vec2> WindowDrag() {
+  const bool held = ImGui::GetActiveID() == ImGui::GetCurrentWindow()->MoveId;
+  const Vec2 delta{ImGui::GetIO().MouseDelta.x, ImGui::GetIO().MouseDelta.y};
+  return held && delta != Vec2() ? std::optional(delta) : std::nullopt;
 }
 
 bool Button(const std::string& label, Vec2 size) {

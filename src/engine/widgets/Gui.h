@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ class Window {
  private:
   bool visible_;
 };
+
+// How far the current window's background has been dragged in this frame, if it has.
+std::optional<Vec2> WindowDrag();
 
 // ImGui's own, but listed by UiSystem::VisibleControls and VisibleTexts. A label "Shown##Name"
 // gives the control a name apart from its text. Those that edit return whether they did.

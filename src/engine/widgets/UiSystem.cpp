@@ -7,6 +7,7 @@
 #include "engine/widgets/gui/GuiLayer.h"
 #include "engine/widgets/text/Fonts.h"
 #include "engine/widgets/text/GlyphAtlas.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ bool UiSystem::IsPointerOverUi(Vec2 screenPosition) const {
   return tree_->NodeAt(screenPosition) != nullptr;
 }
 
+bool UiSystem::IsPointerOverWindow(Vec2 screenPosition) const {
+  return gui_->Covers(screenPosition);
+}
+
 bool UiSystem::IsTyping() const { return focus_ || gui_->IsTyping(); }
 
 std::vector<VisibleControl> UiSystem::VisibleControls() const {
@@ -96,6 +101,11 @@ bool UiSystem::HasGlyph(char32_t character) const {
 
 void UiSystem::HandleInput() {
   tree_->FitCanvases();
+  for (const Touch& touch : engine_.input().touches()) {
+    if (touch.phase != TouchPhase::Began) continue;
+    windowFingers_.erase(touch.finger);
+    if (gui_->Covers(touch.position)) windowFingers_.insert(touch.finger);
+  }
   router_->HandleTouches();
   if (focus_ && !focus_->interactable()) focus_ = nullptr;
   if (focus_) focus_->HandleKeys(engine_.input());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class UiSystem {
 
   // Also true for a finger that landed on the UI, until after the frame in which it lifts.
   bool IsPointerOverUi(Vec2 screenPosition) const;
+  // The same for the editor's windows alone. A finger that landed on one stays theirs.
+  bool IsPointerOverWindow(Vec2 screenPosition) const;
+  bool BeganOnWindow(int finger) const { return windowFingers_.contains(finger); }
   // A text field has the keyboard.
   bool IsTyping() const;
 
@@ -71,4 +75,5 @@ class UiSystem {
   std::unique_ptr<GuiLayer> gui_;
   std::unique_ptr<PointerRouter> router_;
   Handle<InputField> focus_;
+  std::set<int> windowFingers_;
 };
