@@ -44,7 +44,7 @@ void EditorViewScript::OnLateFrame() {
 void EditorViewScript::UpdateGUI(bool showAd) {
   bannerAd_->object().SetActive(showAd);
   const float width = std::min(rect().width(), kWidestBanner);
-  bannerAd_->SetSize({width, width * kBannerHeightPerWidth});
+  bannerAd_->SetSize({Canvas::kLeastSize.x, width * kBannerHeightPerWidth});
   const Vec2 fieldCorner = CameraScript::instance->camera().WorldToScreen({0.0f, 0.0f, 0.0f});
   bannerAd_->SetY(fieldCorner.y / object().scale().y);
 }

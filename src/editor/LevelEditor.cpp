@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "records/Parsing.h"
 #include "ui/UIManager.h"
+#include "ui/hud/GameView.h"
 #include "util/Log.h"
 
 namespace {
@@ -117,6 +118,7 @@ void LevelEditor::StartEditing(bool alsoUpdateScene) {
   editorMode = EditorMode::Edit;
   if (alsoUpdateScene) UpdateScene(false);
   Game().EditModeBegan();
+  GameView::instance->LevelTouched();  // takes the level's name plate off the field
 }
 
 void LevelEditor::StopEditing() {

@@ -35,9 +35,6 @@ class ObstacleScript : public Element {
     return playback.item == PlaybackItem::obstacle && playback.i == index_;
   }
 
-  // While a designer resizes it.
-  virtual void UpdateScale(Vec3 newScale) { object().SetLocalScale(newScale); }
-
   void Pause() override;
   void Resume() override;
   void EditModeBegan() override;

@@ -54,7 +54,7 @@ void ShowAdded(EditTarget added) {
 bool SetupChooseBallMenu() {
   Gui::Text("Choose color:");
   constexpr std::string_view kColors[] = {"Green", "Yellow", "Blue"};
-  const std::optional<int> picked = ButtonGrid(kColors, std::size(kColors));
+  const std::optional<int> picked = ButtonRow(kColors);
   if (!picked) return false;
 
   SharedRecords<BallItem>& items = Game().levelData->ballItems;

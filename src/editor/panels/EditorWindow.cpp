@@ -81,36 +81,34 @@ void EditorWindow::OnGui() {
       PopupView::instance->active()) {
     return;
   }
+  const Vec2 position = Position(Gui::ScreenSize(*this));
+  const bool browsing =
+      Editor().IsEditing() && panel_ == Panel::Modes && Editor().selected.obstacle;
+
   Gui::Begin(*this);
   for (const auto& [what, size] : kSpacing) ImGui::PushStyleVar(what, {size.x, size.y});
   if (const Gui::Window window{*this,
                                {.title = fmt::format("Level ID: {}###Editor", Editor().level_id),
-                                .position = Position(Gui::ScreenSize(*this)),
+                                .position = position,
                                 .size = {kWidth, 0.0f}}}) {
     SetupEditor();
-    height_ = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y -
-              ImGui::GetStyle().ItemSpacing.y;
-    if (const auto pull = Gui::WindowDrag()) draggedTo_ = position_ + *pull;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float height = ImGui::GetCursorPosY() + style.WindowPadding.y - style.ItemSpacing.y;
+    // It does not sink again between obstacles, so that "<" and ">" stay under the finger.
+    height_ = std::exchange(browsing_, browsing) && browsing ? std::max(height_, height) : height;
+    if (const auto pull = Gui::WindowDrag()) draggedTo_ = position + *pull;
   }
   ImGui::PopStyleVar(std::size(kSpacing));
 }
 
 // Beside the field where the screen has room, otherwise over its foot; always all on the screen.
-Vec2 EditorWindow::Position(Vec2 screen) {
+Vec2 EditorWindow::Position(Vec2 screen) const {
   const float fieldRight = (screen.x + Canvas::kLeastSize.x) / 2;
   const bool beside = screen.x - fieldRight >= kWidth + 2 * kMargin;
   const Vec2 home = beside ? Vec2((fieldRight + screen.x - kWidth) / 2, kTopBesideField)
                            : Vec2((screen.x - kWidth) / 2, screen.y);
-  Vec2 wanted = draggedTo_.value_or(home);
-
-  // It does not sink again between obstacles, so that "<" and ">" stay under the finger.
-  const bool browsing =
-      Editor().IsEditing() && panel_ == Panel::Modes && Editor().selected.obstacle;
-  if (std::exchange(browsing_, browsing) && browsing && !draggedTo_) {
-    wanted.y = std::min(wanted.y, position_.y);
-  }
-  position_ = glm::max(glm::min(wanted, screen - Vec2(kWidth, height_) - kMargin), Vec2(kMargin));
-  return position_;
+  const Vec2 farthest = screen - Vec2(kWidth, height_) - kMargin;
+  return glm::max(glm::min(draggedTo_.value_or(home), farthest), Vec2(kMargin));
 }
 
 void EditorWindow::OpenPanel(Panel panel) {
@@ -183,7 +181,7 @@ void EditorWindow::SetupBanner() {
 void EditorWindow::SetupEditMode() {
   constexpr std::string_view kLabels[] = {"Edit Sand", "Add ball", "Add obstacle", "Misc"};
   constexpr Panel kPanels[] = {Panel::Sand, Panel::AddBall, Panel::AddObstacle, Panel::Misc};
-  if (const auto picked = ButtonGrid(kLabels, std::size(kLabels))) OpenPanel(kPanels[*picked]);
+  if (const auto picked = ButtonRow(kLabels)) OpenPanel(kPanels[*picked]);
   SetupSelectionPanel();
 }
 

@@ -17,7 +17,7 @@ class EditorWindow : public Component {
 
   void OnGui() override;
 
-  Vec2 Position(Vec2 screen);
+  Vec2 Position(Vec2 screen) const;
 
   void OpenPanel(Panel panel);
   void SetupEditor();
@@ -34,6 +34,5 @@ class EditorWindow : public Component {
 
   // Canvas units from the top left.
   std::optional<Vec2> draggedTo_;
-  Vec2 position_;
-  float height_ = 0.0f;
+  float height_ = 0.0f;  // that it keeps room for
 };

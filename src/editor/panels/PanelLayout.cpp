@@ -13,7 +13,8 @@
 namespace {
 
 constexpr float kShortestSlider = 100.0f;  // canvas units
-constexpr float kGridPadding = 2.0f;       // the least on each side of a label
+constexpr float kGapBeforeToggle = 16.0f;
+constexpr float kGridPadding = 2.0f;  // the least on each side of a label
 
 float TextWidth(std::string_view text) {
   return ImGui::CalcTextSize(text.data(), text.data() + text.size(), true).x;
@@ -48,7 +49,7 @@ bool FlowRow::Button(const std::string& label) {
 }
 
 bool FlowRow::Toggle(const std::string& label, bool& on) {
-  MakeRoom(ToggleWidth(label));
+  MakeRoom(ToggleWidth(label), kGapBeforeToggle);
   return Gui::Checkbox(label, on);
 }
 
@@ -86,9 +87,9 @@ void FlowRow::SkipTo(float widthLeft) {
   placed_ = true;
 }
 
-void FlowRow::MakeRoom(float width) {
+void FlowRow::MakeRoom(float width, std::optional<float> gap) {
   if (!std::exchange(started_, true) || std::exchange(placed_, false)) return;
-  ImGui::SameLine();
+  ImGui::SameLine(0.0f, gap.value_or(ImGui::GetStyle().ItemSpacing.x));
   if (ImGui::GetContentRegionAvail().x < width) ImGui::NewLine();
 }
 
@@ -105,6 +106,19 @@ std::optional<int> ButtonGrid(std::span<const std::string_view> labels, int most
     if (Gui::Button(std::string(labels[i]), {width, 0.0f})) pressed = i;
   }
   ImGui::PopStyleVar();
+  return pressed;
+}
+
+std::optional<int> ButtonRow(std::span<const std::string_view> labels) {
+  const int count = std::ssize(labels);
+  float spare = CellWidth(count);
+  for (const std::string_view label : labels) spare -= TextWidth(label) / count;
+
+  std::optional<int> pressed;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) ImGui::SameLine();
+    if (Gui::Button(std::string(labels[i]), {TextWidth(labels[i]) + spare, 0.0f})) pressed = i;
+  }
   return pressed;
 }
 

@@ -21,7 +21,7 @@ class FlowRow {
   void AlignToggleRight(std::string_view label);
 
  private:
-  void MakeRoom(float width);
+  void MakeRoom(float width, std::optional<float> gap = {});
   void SkipTo(float widthLeft);
 
   bool started_ = false;
@@ -31,5 +31,8 @@ class FlowRow {
 // Buttons of one width that fill the window, in as many lines as they need. Gives the one pressed.
 std::optional<int> ButtonGrid(std::span<const std::string_view> labels, int mostColumns);
 
-// The same on one line, with one of them lit.
+// The same on one line, each as wide as its label needs and a share of the rest.
+std::optional<int> ButtonRow(std::span<const std::string_view> labels);
+
+// One line of equal buttons, with one of them lit.
 std::optional<int> Toolbar(std::span<const std::string_view> labels, int lit);

@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "editor/LevelEditor.h"
+#include "editor/handles/HandleShapes.h"
 #include "editor/panels/PanelLayout.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr float kOblongHoleLength = 8.0f;
 constexpr float kOblongHoleRadius = 2.0f;
 constexpr float kTallHoleHeight = 4.0f;
 constexpr float kFlatHoleRadius = 3.0f;
-constexpr float kLeastHoleHeight = 0.01f;
 
 LevelEditor& Editor() { return *LevelEditor::instance; }
 
@@ -67,7 +67,7 @@ void HoleParameters(FlowRow& row, Obstacle& hole) {
     hole.length = circular ? 0.0f : kOblongHoleLength;
     hole.radius = circular ? std::max(hole.radius, kLeastRoundHoleRadius) : kOblongHoleRadius;
   }
-  bool tall = hole.height() > kLeastHoleHeight;
+  bool tall = HandleShapes::TypeOf(hole) == EditorHandleType::PosRotWidthHeightRadius;
   if (!circular && forms.Toggle("Height & Width", tall)) {
     hole.SetHeight(tall ? kTallHoleHeight : 0.0f);
     if (!tall) hole.radius = kFlatHoleRadius;

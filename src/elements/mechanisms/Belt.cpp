@@ -82,8 +82,6 @@ class BeltScript : public ObstacleScript {
     Game().CutRoundedLine(record().pos - half, record().pos + half, thickness / 2);
   }
 
-  void UpdateScale(Vec3) override {}
-
  private:
   void AddRollers(float length, float thickness) {
     const float count =

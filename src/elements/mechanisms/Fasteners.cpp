@@ -55,7 +55,7 @@ class HingeScript : public ObstacleScript {
  public:
   void Setup(std::shared_ptr<Obstacle> obstacle, int index) override {
     ObstacleScript::Setup(std::move(obstacle), index);
-    if (LevelEditor::instance->editorMode == LevelEditor::EditorMode::Play) {
+    if (!LevelEditor::instance->IsEditing()) {
       StartRoutine(CheckAndSetupHingeJoints());
     }
   }

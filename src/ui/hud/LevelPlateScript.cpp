@@ -51,7 +51,9 @@ void LevelPlateScript::Show(std::string_view levelText, int difficulty) {
 }
 
 void LevelPlateScript::Hide(float duration) {
-  if (std::exchange(isShowing_, false)) StartRoutine(kFadeRoutine, Fade(1.0f, 0.0f, duration));
+  if (std::exchange(isShowing_, false)) {
+    StartRoutine(kFadeRoutine, Fade(canvasGroup_->alpha, 0.0f, duration));
+  }
 }
 
 void LevelPlateScript::OnCreate() {
