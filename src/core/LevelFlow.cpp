@@ -137,6 +137,7 @@ void GameManager::BallEnteredBasket(BallScript& ball, const BallItem&, bool corr
 void GameManager::CompleteLevel() {
   Log::Debug("level completed");
   if (isRecordingSolution) return EndRecordSolution(true);
+  if (isPlayingSolution) EndPlayback();
 
   const int level_id = playerData->level_id;
   if (const double stretch = time().now - lastActiveTime_; stretch < kLongestLastStretch) {
