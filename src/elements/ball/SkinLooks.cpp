@@ -69,7 +69,7 @@ std::vector<SkinLook> SkinLooks() {
        .eyes = Eyes{{12, 0}, 18}},
       {.skin = Skin::Baseball, .second = kBand},
       {.skin = Skin::Basketball, .second = kUnderside},
-      {.skin = Skin::Beachball, .second = Patch(90, 20), .accent = kWhite},
+      {.skin = Skin::Beachball, .second = kUnderside},
       {.skin = Skin::Bowlingball, .second = kUnderside},
       {.skin = Skin::Football, .second = kUnderside, .lumps = {Oval({0, 0}, {64, 40}, 30)}},
       {.skin = Skin::Golfball, .second = kUnderside},

@@ -83,7 +83,8 @@ void MainView::Build(SceneObject& container) {
        .icon = "Icons/Skins",
        .color = Palette::kOrange,
        .onClick = [] { SkinsView::instance->SkinsButtonTapped(); }});
-  AddWidget<SkinIcon>(buttons_[kSkins]->icon().object(), "Skin", Place::Fill(Insets::All(-10.0f)));
+  AddWidget<SkinIcon>(buttons_[kSkins]->icon().object(), "Skin",
+                      Place::Fill({-11.0f, -6.0f, -9.0f, -9.0f}));
   add(kSettings, "Settings",
       {.icon = "Icons/Settings", .color = Palette::kCream, .onClick = SettingsButtonTapped});
   add(kEditor, "Editor",

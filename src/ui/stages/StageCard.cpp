@@ -68,7 +68,7 @@ void StageCard::AddWindow(SceneObject& card, const Theme& theme) {
   stageBody = &Kit::AddLabel(window, "", Place::Fill(Insets::Sides(16.0f, 18.0f)));
 
   comingSoon = &AddWidget<Slab>(card, "Coming soon",
-                                Place::At(Anchor::kTop, {170.0f, 34.0f}, {0.0f, 4.0f - kSandTop}),
+                                Place::At(Anchor::kTop, {170.0f, 34.0f}, {0.0f, 9.0f - kSandTop}),
                                 {.color = Palette::kRed, .radius = kPill, .lip = 3.0f})
                     .object();
   comingSoonLabel = &Kit::AddLabel(*comingSoon, "", Place::Fill({12.0f, 12.0f, 2.0f, 5.0f}),
