@@ -54,6 +54,27 @@ TEST(Handles, EachGripChangesItsMeasureInItsStepsAndLimits) {
   }
 }
 
+TEST(Handles, EveryTypeStillBuildsAndRunsWithItsGripsPushedRightIn) {
+  TestEditor game;
+  LogCapture log;
+  for (int i = 0; i < kMemberCount<Type>; ++i) {
+    const Obstacle obstacle{.type = static_cast<Type>(i)};
+    const std::optional<EditorHandleType> type = HandleShapes::TypeOf(obstacle);
+    if (!type) continue;
+    SCOPED_TRACE(NameOf(obstacle.type));
+    Select(game, obstacle);
+    for (const EditorHandleState grip : HandleShapes::GripsOf(*type)) {
+      const Obstacle before = game.StoredObstacle();
+      grip == rotate || grip == arcLength ? game.TurnGrip(grip, 30) : game.PullGrip(grip, 0);
+      EXPECT_NE(game.StoredObstacle(), before);
+    }
+    game.Tap("Play");
+    game.Wait(0.2);
+    EXPECT_TRUE(IsFinite(game.obstacle().object().xy()));
+  }
+  EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
 TEST(Handles, AGrabOnTheCentreChangesNothing) {
   const HandleDrag drag{.grab = {0, 0}, .pointer = {3, 4}};
   const Obstacle before{._ballRadius = 2, ._height = 6};
