@@ -172,6 +172,8 @@ class GameManager : public Component, public Singleton<GameManager> {
 
   // ---- The sign-in reminder (SignInReminder.cpp)
 
+  bool ShouldAskToAuthenticate();  // true if it has come up
+
   // ---- State
 
   static constexpr int kStageTheme = -1;

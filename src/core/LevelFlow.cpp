@@ -115,7 +115,7 @@ void GameManager::LevelUp(bool showAd, bool skipLevel) {
   } else {
     SwitchToLevel(level_id, false);
   }
-  if (showAd) PlaceAd(true);
+  if (!ShouldAskToAuthenticate() && showAd) PlaceAd(true);
 }
 
 void GameManager::BallEnteredBasket(BallScript& ball, const BallItem&, bool correctColor) {

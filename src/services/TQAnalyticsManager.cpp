@@ -44,7 +44,7 @@ constexpr std::string_view kVersionWithOwnTiming = "1.0.10";
 
 // Days on the local calendar, so the hour that summer time takes or gives does not count.
 int DayNumber(WallTime now) {
-  const WallTime onTheWall = Dates::Parse(Dates::Format(now), Dates::Zone::Utc).value_or(now);
+  const WallTime onTheWall(Dates::OnLocalClock(now).time_since_epoch());
   return static_cast<int>(
       std::chrono::duration_cast<std::chrono::days>(onTheWall - kDayZero).count());
 }

@@ -59,6 +59,13 @@ std::optional<WallTime> Parse(std::string_view text, Zone zone) {
   return std::chrono::system_clock::from_time_t(seconds);
 }
 
+std::chrono::local_seconds OnLocalClock(WallTime time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm fields{};
+  localtime_r(&seconds, &fields);
+  return std::chrono::local_seconds(std::chrono::seconds(seconds + fields.tm_gmtoff));
+}
+
 std::string ShortDate(WallTime time) {
   static const std::locale locale = DeviceLocale();
   return Write(time, Zone::Local, "%x", locale);

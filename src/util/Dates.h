@@ -17,6 +17,9 @@ std::string Format(WallTime time, Zone zone = Zone::Local);
 // Also reads a date without a time, as its midnight.
 std::optional<WallTime> Parse(std::string_view text, Zone zone = Zone::Local);
 
+// What the device's clock shows at that moment.
+std::chrono::local_seconds OnLocalClock(WallTime time);
+
 // The local day alone, the way the device's locale writes it.
 std::string ShortDate(WallTime time);
 
