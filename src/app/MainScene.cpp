@@ -25,6 +25,7 @@
 #include "ui/hud/LevelCompleteView.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MainView.h"
+#include "ui/publisher/PublisherView.h"
 #include "ui/rewards/CrossPromoScript.h"
 #include "ui/rewards/DailyRewardViewScript.h"
 #include "ui/rewards/OfflineAdScript.h"
@@ -81,6 +82,7 @@ void BuildScreens(SceneObject& canvas) {
   AddView<CrossPromoScript>(canvas, "CrossPromo");
   AddView<OfflineAdScript>(canvas, "OfflineAd");
   AddView<PopupView>(canvas, "PopupView");
+  AddView<PublisherView>(canvas, "PublisherView");
   AddView<OptimizeFPS>(canvas, "OptimizeFPS");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "ui/OptimizeFPS.h"
 #include "ui/hud/GameView.h"
+#include "ui/publisher/FullScreenAd.h"
 #include "util/Log.h"
 
 namespace Pobrix {
@@ -39,6 +40,7 @@ const Camera& MainCamera() { return CameraScript::instance->camera(); }
 void GameManager::HandleTouch(const Touch& touch) {
   if (physicsPaused && !isPlayingSolution && !isRecordingSolution) return;
   if (engine().ui().BeganOnWindow(touch.finger)) return;
+  if (FullScreenAd::instance->active()) return;
 
   const bool began = touch.phase == TouchPhase::Began;
   if (began) fromTouchPos_ = touch.position;
