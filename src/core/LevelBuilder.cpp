@@ -287,9 +287,9 @@ void GameManager::PausePhysics() {
 }
 
 void GameManager::ResumePhysics() {
+  PlayMusic();  // a solved level stops it without a pause
   if (LevelEditor::instance->IsEditing() || !std::exchange(physicsPaused, false)) return;
   Log::Debug("Resume Physics");
-  PlayMusic();
   isShowingSolution = false;
   BroadcastToLevel(&Element::Resume);
 }

@@ -1,6 +1,9 @@
 #include "ui/hud/GameOverView.h"
 
 #include "core/GameManager.h"
+#include "elements/Feedback.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Animator.h"
 #include "ui/HideUI.h"
 #include "ui/LocalizationManager.h"
@@ -31,6 +34,7 @@ void PopIn(Animator& animator) {
 void GameOverView::Show() {
   StartRoutine(kShowRoutine, Show_CR());
   ShowFade();
+  if (Feedback::SoundOn()) engine().audio().PlayOnce("GameOver");
 }
 
 void GameOverView::Hide() {
