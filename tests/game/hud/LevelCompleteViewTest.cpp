@@ -1,0 +1,113 @@
+#include "ui/hud/LevelCompleteView.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/hud/TrackGame.h"
+#include "ui/stages/StageView.h"
+
+namespace {
+
+constexpr int kFirst = TrackGame::kFirst;
+
+void ShowDaily(TrackGame& game) {
+  game.StartLevel(kFirst);
+  UIManager::StateDidChange(GameState::levelCompletedView);
+  LevelCompleteView::instance->ShowDaily(kFirst);
+  game.Wait(1.5);
+}
+
+TEST(LevelCompleteView, ContinueAndHomeBothMoveThePlayerOn) {
+  LogCapture log;
+  TrackGame game;
+  game.StartLevel(kFirst);
+  game.Solve();
+  EXPECT_EQ(game.preferences().GetInt("level_id"), kFirst + 1);
+  EXPECT_FALSE(Game().musicSource->playing());
+  game.Tap("Continue");
+  EXPECT_EQ(game.level_id(), kFirst + 1);
+  EXPECT_TRUE(Game().musicSource->playing());
+
+  game.Solve();
+  game.Tap("Home");
+  EXPECT_EQ(UIManager::state, GameState::mainView);
+  Game().PlayButtonTapped();
+  EXPECT_EQ(game.level_id(), kFirst + 2);
+  EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
+TEST(LevelCompleteView, RestartingBeforeItComesUpCallsItOff) {
+  TrackGame game;
+  game.StartLevel(kFirst);
+  game.DigShaft();
+  ASSERT_TRUE(game.WaitForSolve());
+  game.Tap("Restart");
+  game.Wait(2);
+  EXPECT_FALSE(game.Offers("Home"));
+}
+
+TEST(LevelCompleteView, TheEndOfAStageBringsUpThePicker) {
+  TrackGame game({}, 1);
+  game.db().DidSolveLevel(GameGlobals::first_level_id);  // so the next stage is no news
+  game.StartLevel(kFirst);
+  game.Solve();
+  EXPECT_TRUE(StageView::instance->active());
+  EXPECT_FALSE(game.Offers("Continue"));
+}
+
+TEST(LevelCompleteView, ALinkedLevelLeadsNowhereButHome) {
+  TrackGame game;
+  game.StartLevel(kFirst);
+  Game().deepLinkLevelID = kFirst;
+  game.Solve();
+  EXPECT_FALSE(game.Offers("Continue"));
+  EXPECT_TRUE(game.Offers("Home"));
+}
+
+TEST(DailyPanel, PaysOnceHoweverOftenItIsTapped) {
+  TrackGame game({.cohort = "DailyPuzzle2"});
+  ShowDaily(game);
+  EXPECT_TRUE(game.Shows("Reward: MEDIUM"));
+  for (const char* button : {"Claim", "Claim", "Reward"}) game.Tap(button);
+  game.Wait(3);
+  EXPECT_TRUE(game.Shows("30"));  // the wallet's counter
+  game.Wait(4);
+  EXPECT_EQ(Game().playerData->coins(), 30);
+  EXPECT_EQ(UIManager::state, GameState::gameView);
+}
+
+TEST(DailyPanel, AWholeVideoMultipliesByTheRotation) {
+  for (const auto& [shownBefore, coins] : {std::pair{0, 60}, {5, 90}, {11, 120}, {12, 60}}) {
+    TrackGame game({.cohort = "DailyPuzzle2"});
+    if (shownBefore > 0) game.preferences().SetInt("multiplierIndex", shownBefore - 1);
+    ShowDaily(game);
+    game.Tap("Reward");
+    game.Tap("Close");
+    game.Wait(1);
+    EXPECT_EQ(Game().playerData->coins(), 0);
+    game.Tap("Reward");
+    game.Wait(TrackGame::kVideoTime + 0.6);
+    EXPECT_EQ(Game().playerData->coins(), coins);
+  }
+}
+
+TEST(DailyPanel, LeavingRightAfterTheClaimKeepsTheCoins) {
+  TrackGame game({.cohort = "DailyPuzzle2"});
+  ShowDaily(game);
+  game.Tap("Claim");
+  game.Tap("Back");
+  game.Wait(4);
+  EXPECT_EQ(Game().playerData->coins(), 30);
+  EXPECT_EQ(UIManager::state, GameState::mainView);
+}
+
+TEST(DailyPanel, AClaimedRewardIsNotOfferedAgain) {
+  TrackGame game({.cohort = "DailyPuzzle2"});
+  game.db().RegisterCollectedCoin(kFirst, -1);
+  ShowDaily(game);
+  EXPECT_TRUE(game.Shows("REWARD CLAIMED"));
+  EXPECT_FALSE(game.Offers("Reward"));
+  game.Tap("Claim");
+  EXPECT_EQ(UIManager::state, GameState::gameView);
+  EXPECT_EQ(Game().playerData->coins(), 0);
+}
+
+}  // namespace
