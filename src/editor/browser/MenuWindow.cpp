@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "editor/LevelEditorMenu.h"
 #include "editor/browser/LevelList.h"
+#include "editor/panels/PanelLayout.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Gui.h"
 #include "platform/Input.h"
@@ -22,6 +23,8 @@ constexpr float kIdWidth = 66.0f;
 constexpr float kNumberWidth = 32.0f;
 constexpr float kMarkSize = 20.0f;
 constexpr float kArrowWidth = 32.0f;
+constexpr float kSearchWidth = 110.0f;
+constexpr Vec2 kRestOfLine{-1.0f, 0.0f};
 constexpr Vec2 kMainButton{-1.0f, 36.0f};
 
 // A label at the start of a line of controls.
@@ -29,17 +32,6 @@ void Lead(std::string_view text, float nextColumn) {
   ImGui::AlignTextToFramePadding();
   Gui::Text(text);
   ImGui::SameLine(nextColumn);
-}
-
-// One of `count` equal buttons that share the rest of a line.
-float ShareOfLine(std::size_t count) {
-  const float gaps = ImGui::GetStyle().ItemSpacing.x * static_cast<float>(count - 1);
-  return (ImGui::GetContentRegionAvail().x - gaps) / static_cast<float>(count);
-}
-
-bool Choice(const std::string& label, bool chosen, float width) {
-  return Gui::Button(label, {width, 0.0f}, chosen ? Palette::kOrange : Palette::kBiscuit) &&
-         !chosen;
 }
 
 bool Arrow(const std::string& label, bool shown) {
@@ -145,25 +137,23 @@ void MenuWindow::LayOutLevelMenu() {
 }
 
 void MenuWindow::LayOutTabs() {
-  const std::vector<LevelList::Tab> tabs = list_.Tabs();
-  const float width = ShareOfLine(tabs.size());
+  std::vector<std::string_view> titles;
+  for (const LevelList::Tab& tab : list_.Tabs()) titles.push_back(tab.title);
+  const int shown = static_cast<int>(list_.tab());
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0.0f, ImGui::GetStyle().FramePadding.y});
-  for (const LevelList::Tab& tab : tabs) {
-    if (&tab != &tabs.front()) ImGui::SameLine();
-    if (Choice(tab.title, tab.selection == list_.tab(), width)) list_.SelectTab(tab.selection);
+  if (const auto picked = Toolbar(titles, shown); picked && *picked != shown) {
+    list_.SelectTab(static_cast<SearchSelection>(*picked));
   }
   ImGui::PopStyleVar();
 }
 
 void MenuWindow::LayOutStagePicker() {
   Lead("Picker:", 0.0f);
-  const float width = ShareOfLine(2);
-  const auto track = [&](const char* label, int picker_id) {
-    if (Choice(label, list_.picker_id() == picker_id, width)) list_.SelectPicker(picker_id);
-  };
-  track("Default", Rows::kMainTrack);
-  ImGui::SameLine();
-  track("Insane", Rows::kInsaneTrack);
+  constexpr std::string_view kTracks[] = {"Default", "Insane"};
+  const int chosen = list_.picker_id().value_or(0) - Rows::kMainTrack;
+  if (const auto picked = Toolbar(kTracks, chosen); picked && *picked != chosen) {
+    list_.SelectPicker(Rows::kMainTrack + *picked);
+  }
 
   const std::optional<std::string> title = list_.StageTitle();
   if (!title) return;
@@ -182,11 +172,10 @@ void MenuWindow::LayOutStagePicker() {
 
 void MenuWindow::LayOutSearch() {
   Lead("Enter level ID:", 0.0f);
-  const float width = ShareOfLine(2);
-  ImGui::SetNextItemWidth(width);
+  ImGui::SetNextItemWidth(kSearchWidth);
   Gui::InputText("##LevelID", input_level_id_);
   ImGui::SameLine();
-  if (!Gui::Button("Search", {width, 0.0f}) && !engine().input().WasPressed(Key::Enter)) return;
+  if (!Gui::Button("Search", kRestOfLine) && !engine().input().WasPressed(Key::Enter)) return;
   if (const std::optional<int> missing = list_.Search(input_level_id_)) {
     Game().localDB->GetLevel(
         *missing, [this](int, bool) { list_.Invalidate(); }, lifetime());
@@ -196,7 +185,9 @@ void MenuWindow::LayOutSearch() {
 void MenuWindow::LayOutList(float height) {
   const std::vector<LevelInfo>& rows = list_.rows();
   ImGui::PushID(static_cast<int>(list_.tab()));  // each tab keeps its own place in its list
-  ImGui::BeginChild("Levels", {0.0f, height}, true, ImGuiWindowFlags_AlwaysVerticalScrollbar);
+  ImGui::BeginChild("Levels", {0.0f, height}, true,
+                    ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_NoMove);
+  if (const auto pull = Gui::WindowDrag()) ImGui::SetScrollY(ImGui::GetScrollY() - pull->y);
   if (rows.empty()) Gui::Text(list_.EmptyMessage(), Palette::kSoftInk);
   ImGuiListClipper visible;
   visible.Begin(static_cast<int>(rows.size()), ImGui::GetFrameHeightWithSpacing());
@@ -229,7 +220,7 @@ void MenuWindow::LayOutFooter() {
     ImGui::EndDisabled();
   } else if (list_.StageTitle()) {
     Lead(fmt::format("{} solutions", list_.stageSolutions()), kWidth / 2.0f);
-    if (list_.LacksSolutions() && Gui::Button("Download...", {-1.0f, 0.0f})) {
+    if (list_.LacksSolutions() && Gui::Button("Download...", kRestOfLine)) {
       list_.DownloadSolutions();
     }
   }
