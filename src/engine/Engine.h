@@ -39,7 +39,8 @@ class Engine {
 
   bool hasWindow() const { return def_.window != nullptr; }
   glm::ivec2 screenSize() const;
-  float screenAspect() const;  // width over height
+  void SetScreenSize(glm::ivec2 size) { def_.screenSize = size; }  // when there is no window
+  float screenAspect() const;                                      // width over height
   float screenDpi() const;
 
   Platform& platform() const { return platform_; }
@@ -52,7 +53,7 @@ class Engine {
 
  private:
   Platform& platform_;
-  const EngineDef def_;
+  EngineDef def_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PhysicsWorld> physics_;

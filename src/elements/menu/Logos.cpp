@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kDepth = 1.3f;
 constexpr float kPocketScale = 1.01f;
+constexpr float kFriction = 0.06f;
+constexpr float kBaseline = -1.3f;  // of the pen's middle
 constexpr Color kSideColor = Rgb(0x8a5230);
 
 // Halloween buries the cup under the title.
@@ -75,6 +77,15 @@ std::vector<Vec2> Silhouette(std::span<const PenStroke> strokes, float inset) {
   return outline;
 }
 
+// Nothing may hook between a word's feet, or it could never slide off the cup at Halloween.
+std::vector<PenStroke> WithSole(std::span<const PenStroke> strokes) {
+  const auto [left, right] =
+      std::ranges::minmax(strokes, {}, [](const PenStroke& stroke) { return stroke.to.x; });
+  std::vector<PenStroke> all(strokes.begin(), strokes.end());
+  all.push_back({{left.to.x, kBaseline}, {right.to.x, kBaseline}});
+  return all;
+}
+
 class LogoScript : public MenuBody {
  public:
   LogoScript(MainView::Logo logo, std::span<const PenStroke> strokes)
@@ -86,10 +97,12 @@ class LogoScript : public MenuBody {
     const Vec2 pos{kMiddle + (record().pos.x - kMiddle) * k, record().pos.y + at.main_dy};
     object().SetPosition({pos, kDepth}).SetLocalScale({k, k, 1});
 
-    auto& shape = object().Add<PolygonCollider>(PolygonDef{.outline = Silhouette(strokes_, 0)});
+    const std::vector<PenStroke> solid = WithSole(strokes_);
+    auto& shape = object().Add<PolygonCollider>(
+        PolygonDef{.outline = Silhouette(solid, 0), .friction = kFriction});
     Game().CutPolygon(pos, shape, k * kPocketScale);
-    shape.SetOutline(Silhouette(strokes_, kClearance));
-    AddModel(shape.outline(), kSideColor);
+    shape.SetOutline(Silhouette(solid, kClearance));
+    AddModel(Silhouette(strokes_, kClearance), kSideColor);
 
     if (record().type == ObstacleType::Logo_po && Game().IsHalloweenMenu()) {
       BuryCup({kMiddle, pos.y - kCupBelowTitle});
