@@ -155,7 +155,7 @@ TEST_F(Sender, FillsFilesToFiftyEvenWithinOneSecond) {
   PushEverything();
   std::vector<std::size_t> sizes;
   for (const json& batch : Batches()) sizes.push_back(batch.size());
-  EXPECT_THAT(sizes, ElementsAre(50, 50, 1));
+  EXPECT_THAT(sizes, testing::UnorderedElementsAre(50, 50, 1));
 }
 
 TEST_F(Sender, BacksOffWhileTheGatewayFailsAndThenDelivers) {

@@ -141,6 +141,10 @@ bool ScriptedPlayer::RecordHint(const std::vector<LevelSource::Stroke>& strokes)
 
 bool ScriptedPlayer::FollowHint() {
   Game().HintButtonTapped(true);
+  return TraceWholeHint();
+}
+
+bool ScriptedPlayer::TraceWholeHint() {
   const double limit = clock.Elapsed() + kLongestHint;
   while (Game().isPlayingSolution && UIManager::state == GameState::gameView) {
     if (clock.Elapsed() > limit) return false;

@@ -62,6 +62,7 @@ class ScriptedPlayer {
   bool WaitForSolve(double patience = 30.0);
   bool RecordHint(const std::vector<LevelSource::Stroke>& strokes);  // and stores it
   bool FollowHint();                                                 // for free, from its start
+  bool TraceWholeHint();                                             // one that is playing already
 
   void Tap(std::string_view nameOrText);
   void Drag(const std::vector<Vec2>& screenPoints);  // pixels from the bottom left; one is a tap

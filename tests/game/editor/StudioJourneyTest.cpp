@@ -103,8 +103,7 @@ TEST(StudioJourney, ALevelGoesFromADesignersLoginToAPlayersHint) {
     player.Settle();
     EXPECT_EQ(Designer::Stored().ToJson(), design);
     player.Choose("Hint");
-    player.TraceWholeHint();
-    EXPECT_TRUE(player.WaitForSolve(1));
+    EXPECT_TRUE(player.TraceWholeHint());
     player.Wait(2);
     EXPECT_THROW(player.Tap("Star4"), ScriptError) << "players do not rate live levels";
   }

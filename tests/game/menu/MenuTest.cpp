@@ -49,7 +49,7 @@ void PutBallInCup(TestGame& game) {
 TEST(MainMenu, ItsBodiesRestUnderTheirButtonsAtEveryWindowShape) {
   const LogCapture log;
   TestGame game;
-  for (const glm::ivec2 size : {kTall, {768, 1024}, {1280, 720}, {540, 960}}) {
+  for (const glm::ivec2& size : {kTall, {768, 1024}, {1280, 720}, {540, 960}}) {
     SCOPED_TRACE(size.x);
     game.engine().SetScreenSize(size);
     game.Wait(4);
@@ -106,11 +106,10 @@ TEST(MainMenu, OptionalButtonsAreOnlyForThoseTheyServe) {
 }
 
 TEST(EasterEgg, CanBeDugForAtEveryShapeAndPaysOnce) {
-  const Strokes tall = {
-      {1, {{23, 54}, {3, 54}, {3, 49}, {23, 49}, {23, 44}, {3, 44}, {3, 39}, {23, 39}}},
-      {2, {{37, 70}, {37, 24}, {35, 18}, {35, 13}}},
-      {2, {{20, 79}, {31, 75}, {37, 71}}}};
-  for (const glm::ivec2 size : {kTall, {540, 960}, {1280, 720}}) {
+  const Strokes tall = {{1, {{30, 54}, {3, 54}, {3, 49}, {30, 49}, {30, 44}, {3, 44}}},
+                        {2, {{37, 70}, {37, 24}, {35, 18}, {35, 13}}},
+                        {2, {{20, 79}, {29, 75}, {37, 71}}}};
+  for (const glm::ivec2& size : {kTall, {540, 960}, {1280, 720}}) {
     SCOPED_TRACE(size.x);
     TestGame game({.size = size});
     game.Play(size == kTall ? tall : LevelFileStrokes());
@@ -219,7 +218,7 @@ TEST(DeepLinks, ALevelOpensForPlayOrForItsCreatorInTheEditor) {
   EXPECT_FALSE(LevelEditor::instance->levelEditorEnabled);
 
   Game().localDB->user_id = "42";
-  Game().localDB->InsertNewLevel(9001, 0, 0, LevelState::New);
+  Game().localDB->InsertNewLevel(9001, 0, 0, LocalDB::LevelState::New);
   game.OpenLink("pobrix://open?level_id=9001");
   EXPECT_TRUE(LevelEditor::instance->IsEditing());
   game.OpenLink("pobrix://open?level_id=1000");
@@ -230,11 +229,11 @@ TEST(DeepLinks, ACampaignReleasesItsStageFromAnyScreen) {
   TestGame game;
   LocalDB& db = *Game().localDB;
   db.UpdateStage({.id = 141,
-                  .state = LevelState::Live,
+                  .state = LocalDB::LevelState::Live,
                   .stagedata = R"({"release_date":"2030-01-01 00:00:00"})",
                   .picker_id = Rows::kMainTrack,
                   .sort_order = 50});
-  db.InsertNewLevel(9001, 141, 0, LevelState::Live);
+  db.InsertNewLevel(9001, 141, 0, LocalDB::LevelState::Live);
   game.Tap("Settings");
   for (const bool accept : {false, true}) {
     game.OpenLink("pobrix://open?campaign_id=2");
