@@ -10,6 +10,7 @@
 #include "elements/ball/BallScript.h"
 #include "levels/ContactSheet.h"
 #include "pack/Packer.h"
+#include "services/Cohort.h"
 #include "util/Log.h"
 
 namespace {
@@ -118,6 +119,7 @@ bool Run(const Request& request) {
   PlayerDef def{.options = {.language = "en", .country = "US"},
                 .canDraw = !request.picture.empty(),
                 .resources = GatherResources(request.content, folder.path())};
+  def.options.services.cohort = Cohort::kNone;  // or a skin offer would interrupt a long run
   if (def.canDraw) def.options.size = kThumbnailSize;
   ScriptedPlayer player(def);
 
@@ -127,7 +129,14 @@ bool Run(const Request& request) {
   } else if (!request.hints.empty()) {
     for (const LevelSource& level : levels) Record(player, level, request.hints);
   } else {
-    for (const LevelSource& level : levels) allWell &= Check(player, level);
+    for (const LevelSource& level : levels) {
+      try {
+        allWell &= Check(player, level);
+      } catch (const ScriptError& error) {
+        fmt::print("FAIL {}: {}\n", level.file.stem().string(), error.what());
+        allWell = false;
+      }
+    }
   }
   return allWell;
 }
