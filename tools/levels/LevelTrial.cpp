@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "elements/ball/BallScript.h"
 #include "engine/render/Camera.h"
+#include "ui/PopupView.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -55,6 +56,7 @@ LevelTrial::LevelTrial(ScriptedPlayer& player, LevelSource level)
 void LevelTrial::Start() {
   if (Game().isRecordingSolution) Game().EndRecordSolution(false);
   if (Game().isPlayingSolution) Game().RestartButtonTapped();
+  PopupView::instance->Hide();  // an earlier try may have been the last level of its track
   player_.StartLevel(level_.id());
 }
 
