@@ -87,7 +87,7 @@ void LevelCellScript::HideNow() {
 
 void LevelCellScript::LevelCellButtonTapped() {
   Log::Debug("LevelCellButtonTapped level_id:{}", level_id_);
-  if (engine().input().IsHeld(Key::LeftAlt)) {
+  if (GameGlobals::developmentBuild && engine().input().IsHeld(Key::LeftAlt)) {
     CycleProgress();
   } else if (unlocked_) {
     UIManager::instance->LevelCellTapped(level_id_);

@@ -34,6 +34,14 @@ TEST_F(StagePicker, ALevelOpensOnceTheOneBeforeIsSolved) {
   EXPECT_EQ(PlayedLevel(), LevelId(1, 3));
 }
 
+TEST_F(StagePicker, AltOpensNoLevelOutsideADevelopmentBuild) {
+  TestTracks::Install(game, {{.id = 1}});
+  Open();
+  game.engine().input().KeyDown(Key::LeftAlt);
+  Tap(Cell(1, 4));
+  EXPECT_FALSE(Game().localDB->GetLevelStats(LevelId(1, 4)));
+}
+
 TEST_F(StagePicker, EachStageAsksForEighteenMoreLevels) {
   TestTracks::Install(game, {{.id = 1}, {.id = 2}, {.id = 3}});
   TestTracks::Solve(1, 18);
