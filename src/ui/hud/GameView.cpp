@@ -124,6 +124,8 @@ void GameView::SetupSkipButtonAtLevelStart() {
   UpdateHintDebugText();
 
   CancelCall(kShowSkipCall);
+  // It stays from level to level, but a level in review or in the editor is never skipped.
+  if (!Game().localDB->IsLevelLive(Game().playerData->level_id)) skipButton_->HideNow();
   if (skipButton_->isShowing()) return;
   if (const std::optional<float> delay = SkipButtonDelay(); delay && IsSkipButtonAvailable()) {
     CallAfter(kShowSkipCall, *delay, [this] { ShowSkipButton(); });

@@ -52,7 +52,7 @@ void LevelPlateScript::Show(std::string_view levelText, int difficulty) {
 
 void LevelPlateScript::Hide(float duration) {
   if (std::exchange(isShowing_, false)) {
-    StartRoutine(kFadeRoutine, Fade(canvasGroup_->alpha, 0.0f, duration));
+    StartRoutine(kFadeRoutine, Fade(1.0f, 0.0f, duration));
   }
 }
 

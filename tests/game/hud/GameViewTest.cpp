@@ -125,6 +125,19 @@ TEST(SkipButton, AfterEnoughRestartsOnlyAWholeVideoSkips) {
   EXPECT_TRUE(game.Shows("Level 1 - 2"));
 }
 
+TEST(SkipButton, DoesNotFollowThePlayerIntoALevelInReview) {
+  TrackGame game;
+  game.SetRemote("restartsToSkip", "1");
+  game.db().UpdateLevelState(kFirst + 2, Rows::LevelState::InReview, 1);
+  game.StartLevel(kFirst);
+  game.Tap("Restart");
+  game.Wait(1.1);
+  ASSERT_TRUE(game.Offers("Skip"));
+  game.Tap("Back");
+  game.StartLevel(kFirst + 2);
+  EXPECT_FALSE(game.Offers("Skip"));
+}
+
 TEST(SkipButton, ShrinksAtTheFirstTouchAndStillEarnsAFreeHint) {
   TrackGame game({.cohort = "Solution1"});
   game.StartLevel(kFirst);
