@@ -27,11 +27,8 @@ void EasterEggReward() {
 
 Routine ShowEasterEggReward(float delay) {
   co_await Seconds(delay);
-  std::string reward = Localized("menu_solved.reward", "Your reward is {0} new solutions!");
-  constexpr std::string_view kCount = "{0}";
-  if (const std::size_t at = reward.find(kCount); at != std::string::npos) {
-    reward.replace(at, kCount.size(), std::to_string(EasterEggSolutions()));
-  }
+  const std::string reward = WithNumber(
+      Localized("menu_solved.reward", "Your reward is {0} new solutions!"), EasterEggSolutions());
   const PopupDef popup{
       .title = Localized("Congrats", "Congratulations"),
       .body = Localized("menu_solved.body", "You found our easter egg!") + "\n" + reward,

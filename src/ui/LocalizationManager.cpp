@@ -31,3 +31,11 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key,
   }
   return defaultEnglish ? std::string(*defaultEnglish) : fmt::format("!{}!", key);
 }
+
+// Not fmt: a translation may come from the server with any braces in it.
+std::string WithNumber(std::string text, int number) {
+  constexpr std::string_view kPlaceholder = "{0}";
+  const std::size_t at = text.find(kPlaceholder);
+  if (at != std::string::npos) text.replace(at, kPlaceholder.size(), std::to_string(number));
+  return text;
+}

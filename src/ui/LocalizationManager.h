@@ -24,3 +24,6 @@ class LocalizationManager : public Component, public Singleton<LocalizationManag
 inline std::string Localized(std::string_view key, std::string_view defaultEnglish = {}) {
   return LocalizationManager::GetLocalizedValue(key, defaultEnglish.empty() ? key : defaultEnglish);
 }
+
+// Puts the number in place of the text's "{0}".
+std::string WithNumber(std::string text, int number);

@@ -36,14 +36,6 @@ std::string InCapitals(std::string text) {
   return text;
 }
 
-// Not fmt: a translation may come from the server with any braces in it.
-std::string WithNumber(std::string text, int number) {
-  constexpr std::string_view kPlaceholder = "{0}";
-  const std::size_t at = text.find(kPlaceholder);
-  if (at != std::string::npos) text.replace(at, kPlaceholder.size(), std::to_string(number));
-  return text;
-}
-
 }  // namespace
 
 StageScript::StageScript(Rows::Stage stage, int slot) : stage_(std::move(stage)), slot_(slot) {
