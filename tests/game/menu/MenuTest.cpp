@@ -141,6 +141,27 @@ void AnswerHalloween(TestGame& game, std::string_view answer) {
   game.Tap(answer);
 }
 
+TEST(Halloween, TheTitleCanBeTippedOffTheCup) {
+  TestGame game({.halloween = true});
+  game.Play({{1,
+              {{20, 61},
+               {38, 61},
+               {38, 47},
+               {24, 47},
+               {24, 42},
+               {38, 42},
+               {38, 37},
+               {14, 37},
+               {14, 32},
+               {38, 32},
+               {38, 27},
+               {14, 27}}},
+             {4, {{2, 60}, {2, 47}, {12, 47}, {12, 42}, {2, 42}, {2, 37}, {12, 37}}},
+             {3, {{24, 47}, {15, 47}}},
+             {3, {{19, 66}, {19, 46}, {21, 46}, {21, 66}}}});
+  EXPECT_TRUE(game.WaitUntil(PopupShows, 15));
+}
+
 TEST(Halloween, ATrickDarkensTheLevelsUntilTheSettingsAreOpened) {
   TestGame game({.halloween = true});
   AnswerHalloween(game, "Trick");
