@@ -106,9 +106,10 @@ TEST(MainMenu, OptionalButtonsAreOnlyForThoseTheyServe) {
 }
 
 TEST(EasterEgg, CanBeDugForAtEveryShapeAndPaysOnce) {
-  const Strokes tall = {{1, {{30, 54}, {3, 54}, {3, 49}, {30, 49}, {30, 44}, {3, 44}}},
-                        {2, {{37, 70}, {37, 24}, {35, 18}, {35, 13}}},
-                        {2, {{20, 79}, {29, 75}, {37, 71}}}};
+  const Strokes tall = {
+      {1, {{26, 54}, {3, 54}, {3, 49}, {26, 49}, {26, 44}, {3, 44}, {3, 39}, {26, 39}}},
+      {2, {{37, 70}, {37, 24}, {35, 18}, {35, 13}}},
+      {2, {{20, 79}, {31, 75}, {37, 71}}}};
   for (const glm::ivec2& size : {kTall, {540, 960}, {1280, 720}}) {
     SCOPED_TRACE(size.x);
     TestGame game({.size = size});
