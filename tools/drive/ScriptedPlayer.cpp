@@ -83,13 +83,14 @@ bool ScriptedPlayer::WaitUntil(const std::function<bool()>& condition, double pa
 void ScriptedPlayer::Settle() {
   HttpClient& http = app_->platform().http;
   const auto limit = std::chrono::steady_clock::now() + kLongestRequest;
-  do {
-    while (http.inFlight() > 0) {
+  // A reply may set off another request a frame or two later.
+  for (int quietFrames = 0; quietFrames <= kFramesToReact; ++quietFrames) {
+    if (quietFrames > 0) RunFrames();
+    for (; http.inFlight() > 0; quietFrames = 0) {
       if (std::chrono::steady_clock::now() > limit) throw ScriptError("a request hangs");
       http.Poll(std::chrono::milliseconds(10));
     }
-    RunFrames(kFramesToReact);
-  } while (http.inFlight() > 0);
+  }
 }
 
 void ScriptedPlayer::StartLevel(int level_id) {
