@@ -88,7 +88,7 @@ class DataBridge final : public LocalDBListener {
 
   void PlayDownloadedHint(int) override {
     if (UIManager::state == GameState::gameView || UIManager::state == GameState::gameOverView) {
-      Game().HintButtonTapped(false);
+      Game().HintButtonTapped(Game().freeSolutionsRV);
     }
   }
 

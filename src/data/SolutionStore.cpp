@@ -20,6 +20,10 @@ constexpr int kQuietlyForWhales = 2;
 // Analytics watches how the hint downloads of this one level fare.
 constexpr int kWatchedLevel = 1402;
 
+bool IsPlayable(std::string_view hint) {
+  return !Solution::Decode(hint).value_or(Solution()).sectionList.empty();
+}
+
 void LogDownloadEvent(LocalDBListener& listener, std::string_view outcome) {
   listener.LogCustomEvent(fmt::format("L1402 Critical Download {}", outcome), {{"whale", 1}});
 }
@@ -128,12 +132,12 @@ void LocalDB::GetSolutionCriticalSucceeded(const JsonNode& reply, int level_id) 
   for (const JsonNode& row : rows) {
     const bool askedFor = row["level_id"].ToInt() == level_id;
     sent |= askedFor;
-    if (!askedFor || Solution::Decode(row["solution"].AsText())) StoreSolution(row);
+    if (!askedFor || IsPlayable(row["solution"].AsText())) StoreSolution(row);
   }
   if (!sent) return;
 
   // Playing a hint that cannot be read back would only ask for it again, without end.
-  if (!Solution::Decode(GetLevelSolution(level_id).value_or(LevelSolution()).solution)) {
+  if (!IsPlayable(GetLevelSolution(level_id).value_or(LevelSolution()).solution)) {
     GetSolutionCriticalFailed(level_id);
     return;
   }

@@ -170,10 +170,12 @@ TEST_F(ContentSync, AHintPlaysOnlyIfReadableAndOnTheLevelThatAsked) {
   };
   EXPECT_THAT(ask("garbage", 5), ElementsAre("started 5", "failed 5 critical"));
   EXPECT_THAT(ask("", 5), ElementsAre("started 5", "failed 5 critical"));
+  EXPECT_THAT(ask("{}", 5), ElementsAre("started 5", "failed 5 critical"));
   EXPECT_FALSE(db->GetLevelSolution(5));
-  EXPECT_THAT(ask("{}", 6), ElementsAre("started 5"));
+  const std::string hint = StringCompressor::CompressString(R"({"sectionList":[{}]})");
+  EXPECT_THAT(ask(hint, 6), ElementsAre("started 5"));
   EXPECT_TRUE(db->GetLevelSolution(5));
-  EXPECT_THAT(ask("{}", 5), ElementsAre("started 5", "play 5"));
+  EXPECT_THAT(ask(hint, 5), ElementsAre("started 5", "play 5"));
 }
 
 TEST_F(ContentSync, OfflineEveryOtherHintRequestIsTriedAnyway) {
