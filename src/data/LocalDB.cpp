@@ -36,14 +36,22 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
   const std::string& version = platform.info.appVersion;
   const std::string lastVersion = preferences.GetString("last_app_version", version);
   Log::Debug("Last version:{} this version:{}", lastVersion, version);
-  const bool updated = lastVersion != version;
+  // A rebuilt game can bring new levels under the same version, which is an update all the same.
+  const std::string package =
+      MD5Tool::md5(platform.resources.Read(DBInfo::kContentFile).value_or(""));
+  const bool repackaged =
+      preferences.HasKey("last_app_version") && preferences.GetString("last_package") != package;
+  const bool updated = lastVersion != version || repackaged;
 
   OpenDatabases databases = InstallDatabases(platform, updated, UserNumber());
   playerDB_ = std::move(databases.player);
   localDB_ = std::move(databases.content);
 
   // An update whose content could not be put in place is tried again at the next start.
-  if (databases.contentIsCurrent) preferences.SetString("last_app_version", version);
+  if (databases.contentIsCurrent) {
+    preferences.SetString("last_app_version", version);
+    preferences.SetString("last_package", package);
+  }
   if (updated) {
     std::error_code ignored;
     std::filesystem::remove(platform.dataFolder / "LocalDBtemp.db", ignored);

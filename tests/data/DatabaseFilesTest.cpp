@@ -54,6 +54,21 @@ TEST_F(DatabaseFiles, AnUpdateReplacesTheContentButForDrafts) {
   EXPECT_EQ(platform->preferences.GetString("my_levels"), daysAgo(14));
 }
 
+TEST_F(DatabaseFiles, AChangedPackageIsAnUpdateOnce) {
+  db->InsertNewLevel(7, 0, 0, LevelState::Ready);
+  db->UpdateLevelData(7, "it's mine", false);
+  db->DidSolveLevel(101);
+  Database(package.path() / "LocalDB006.db").ExecuteScript("UPDATE app_config SET val='2'");
+  Restart();
+  EXPECT_EQ(db->GetAppConfigInt("packaged", 0), 2);
+  EXPECT_TRUE(db->IsDraft(7));
+  EXPECT_TRUE(db->IsLevelSolved(101));
+
+  AddStage(1, 1, 1);
+  Restart();
+  EXPECT_TRUE(db->GetLevelForID(101));
+}
+
 TEST_F(DatabaseFiles, AFailedCopyKeepsTheOldContentAndIsTriedAgain) {
   AddStage(1, 1, 1);
   fs::create_directories(InDataFolder("LocalDB006.db.new/in the way"));
