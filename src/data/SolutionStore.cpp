@@ -24,6 +24,14 @@ bool IsPlayable(std::string_view hint) {
   return !Solution::Decode(hint).value_or(Solution()).sectionList.empty();
 }
 
+// Such a server is within reach without any network.
+bool IsOnThisMachine(std::string_view url) {
+  const size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+  const std::string_view host = url.substr(0, url.find_first_of(":/"));
+  return host == "127.0.0.1" || host == "localhost" || url.starts_with("[::1]");
+}
+
 void LogDownloadEvent(LocalDBListener& listener, std::string_view outcome) {
   listener.LogCustomEvent(fmt::format("L1402 Critical Download {}", outcome), {{"whale", 1}});
 }
@@ -117,7 +125,9 @@ void LocalDB::GetSolutionCritical(int level_id) {
   if (level_id == kWatchedLevel && logEvent1402num_ == 0) LogDownloadEvent(listener_, "Started");
 }
 
-bool LocalDB::CheckInternetConnection() const { return platform_.device.IsNetworkReachable(); }
+bool LocalDB::CheckInternetConnection() const {
+  return IsOnThisMachine(server_url) || platform_.device.IsNetworkReachable();
+}
 
 void LocalDB::RequestSolution(int level_id, ReplyHandlers handlers) {
   Log::Debug("Get solution for {}", level_id);

@@ -178,9 +178,17 @@ TEST_F(ContentSync, AHintPlaysOnlyIfReadableAndOnTheLevelThatAsked) {
   EXPECT_THAT(ask(hint, 5), ElementsAre("started 5", "play 5"));
 }
 
+TEST_F(ContentSync, AServerOnThisMachineNeedsNoNetwork) {
+  platform.device.online = false;
+  db->GetSolutionCritical(5);
+  EXPECT_THAT(Posts("get_solution.php"), ElementsAre("user_id=12&level_id=5"));
+  EXPECT_THAT(listener.notes, ElementsAre("started 5"));
+}
+
 TEST_F(ContentSync, OfflineEveryOtherHintRequestIsTriedAnyway) {
   platform.device.online = false;
-  server.Answer("get_solution.php", "", 503);
+  // With an unknown scheme the request fails without leaving the machine.
+  db.emplace("12", "nowhere://studio.invalid/", *platform, *player, listener);
   for (int request = 0; request < 4; ++request) {
     db->GetSolutionCritical(1402);
     platform.Settle();
