@@ -58,6 +58,11 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
     preferences.SetString("recent_levels", DaysFromNow(-kShowroomDays));
     preferences.SetString("my_levels", DaysFromNow(-kOwnLevelsDays));
   }
+  // Unlike a release, a rebuild does not hold what the server had sent, so we ask for it again.
+  if (repackaged && lastVersion == version) {
+    playerDB_->ExecuteNonQuery("DELETE FROM Version");
+    preferences.DeleteKey("my_levels");
+  }
   Log::Debug("Setup localDB Done");
 }
 

@@ -58,9 +58,11 @@ TEST_F(DatabaseFiles, AChangedPackageIsAnUpdateOnce) {
   db->InsertNewLevel(7, 0, 0, LevelState::Ready);
   db->UpdateLevelData(7, "it's mine", false);
   db->DidSolveLevel(101);
+  db->UpdateVersion("levels", "2024-01-01 00:00:00");
   Database(package.path() / "LocalDB006.db").ExecuteScript("UPDATE app_config SET val='2'");
   Restart();
   EXPECT_EQ(db->GetAppConfigInt("packaged", 0), 2);
+  EXPECT_EQ(db->GetVersion("levels"), LocalDB::kNeverSynced);
   EXPECT_TRUE(db->IsDraft(7));
   EXPECT_TRUE(db->IsLevelSolved(101));
 
