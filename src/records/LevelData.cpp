@@ -14,6 +14,18 @@ constexpr float kFarthestPosition = 2000.0f;  // world units
 constexpr float kLargestSize = 1000.0f;       // world units
 constexpr float kLargestAmount = 100000.0f;   // masses, seconds, degrees
 
+// A moving body meets every piece of sand that it overlaps, many times a step.
+constexpr float kLargestMovingSize = 100.0f;
+constexpr float kLargestBallRadius = kLargestMovingSize / 2;
+
+float LargestSize(const Obstacle& obstacle) {
+  using enum ObstacleType;
+  const ObstacleType type = obstacle.type;
+  const bool fixed =
+      obstacle.IsHole() || type == Wall || type == ArcWall || type == SpikeWall || type == Belt;
+  return fixed ? kLargestSize : kLargestMovingSize;
+}
+
 // Mends values and notes which.
 struct Mender {
   void Limit(const char* field, float& value, float largest, float fallback) {
@@ -119,13 +131,14 @@ std::vector<std::string> LevelData::Sanitize() {
   mender.Limit("obstacles", obstacles, kMostObstacles);
   const Obstacle usual;
   for (const auto& obstacle : obstacles) {
+    const float largest = LargestSize(*obstacle);
     mender.KeepToMembers("power", obstacle->power);
     mender.Limit("pos", obstacle->pos);
-    mender.Limit("length", obstacle->length, kLargestSize, usual.length);
-    mender.Limit("radius", obstacle->radius, kLargestSize, usual.radius);
+    mender.Limit("length", obstacle->length, largest, usual.length);
+    mender.Limit("radius", obstacle->radius, largest, usual.radius);
     mender.Limit("offset", obstacle->offset, kLargestSize, usual.offset);
-    mender.Limit("_ballRadius", obstacle->_ballRadius, kLargestSize, usual._ballRadius);
-    mender.Limit("_height", obstacle->_height, kLargestSize, usual._height);
+    mender.Limit("_ballRadius", obstacle->_ballRadius, kLargestBallRadius, usual._ballRadius);
+    mender.Limit("_height", obstacle->_height, largest, usual._height);
     mender.Limit("mass", obstacle->mass, kLargestAmount, usual.mass);
     mender.Limit("time", obstacle->time, kLargestAmount, usual.time);
     mender.Limit("rotation", obstacle->rotation, kLargestAmount, usual.rotation);

@@ -19,6 +19,7 @@ namespace {
 constexpr float kThinnest = 0.05f;
 constexpr float kRollersPerThickness = 5.0f;
 constexpr float kMostRollers = 400.0f;
+constexpr float kMostRollersInALevel = 2000.0f;
 constexpr float kGrip = 2.0f;  // a friction
 
 // Of a round thing's spin is left after each step on the band, or it would roll on the spot.
@@ -84,8 +85,12 @@ class BeltScript : public ObstacleScript {
 
  private:
   void AddRollers(float length, float thickness) {
+    float room = kMostRollersInALevel;
+    for (const BeltScript* belt : object().parent()->GetAllInChildren<BeltScript>()) {
+      room -= static_cast<float>(belt->bodies_.size());
+    }
     const float count =
-        std::min(std::ceil(kRollersPerThickness * length / thickness), kMostRollers);
+        std::min({std::ceil(kRollersPerThickness * length / thickness), kMostRollers, room});
     for (int i = 0; i < count; ++i) {
       SceneObject& roller = object().AddChild("Roller");
       roller.SetLayer(LayerNumber::Belt).SetTag(Tag::Wall);

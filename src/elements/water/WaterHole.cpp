@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kMostDrops = 600.0f;
+constexpr int kMostDropsInALevel = 2000;
 constexpr float kDropDepth = -2.0f;  // from the pool
 
 int DropCount(const Obstacle& pool) {
@@ -34,7 +35,8 @@ Vec2 RandomSpot(const Obstacle& pool) {
 class WaterHoleScript : public Component {
   void OnFirstFrame() override {
     const Obstacle& pool = object().Get<ObstacleScript>()->record();
-    for (int i = 0, count = DropCount(pool); i < count; ++i) {
+    const int room = kMostDropsInALevel - std::ssize(scene().FindAll<WaterDropScript>());
+    for (int i = 0, count = std::min(DropCount(pool), room); i < count; ++i) {
       const Vec3 offset(Rotated(RandomSpot(pool), object().angle()), kDropDepth);
       SceneObject& drop = PrefabManager::Spawn("WaterDrop", object().position() + offset);
       drops_.emplace_back(drop.Get<WaterDropScript>())->Setup(i);

@@ -17,6 +17,10 @@ constexpr float kGravity = 20.0f;  // units/s²
 constexpr int kJointVelocityIterations = 20;
 constexpr int kJointPositionIterations = 10;
 
+// Sweeping goes through every contact again after each impact. In a heap of bodies built into each
+// other, one step would take minutes.
+constexpr int kMostSweptContacts = 5000;
+
 const b2BodyDef kGroundDef;
 
 }  // namespace
@@ -89,6 +93,7 @@ void Simulation::Solve(float seconds) {
   // After a change of type or filter Box2D would look for contacts only at the end of the step,
   // and a thawed body would sink into the ground meanwhile.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  world.SetContinuousPhysics(world.GetContactCount() <= kMostSweptContacts);
   world.Step(seconds, std::max(velocityIterations, jointed ? kJointVelocityIterations : 1),
              std::max(positionIterations, jointed ? kJointPositionIterations : 1));
   solverTime_ += std::chrono::steady_clock::now() - start;
