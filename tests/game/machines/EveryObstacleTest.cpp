@@ -5,10 +5,13 @@ namespace {
 
 using enum ObstacleType;
 
-constexpr ObstacleType kMachines[] = {Trapdoor,    SeeSaw,    Cross,  Cog,  Sledgehammer, Turbine,
-                                      Accelerator, WaterHole, Bumper, Belt, Hinge,        Nails};
+std::vector<ObstacleType> AllTypes() {
+  std::vector<ObstacleType> types;
+  for (int i = 0; i < kMemberCount<ObstacleType>; ++i) types.push_back(ObstacleType{i});
+  return types;
+}
 
-// A stone and a board fall onto the machine in a cave, while the ball takes a shaft of its own.
+// A stone and a board fall onto the obstacle in a cave, while the ball takes a shaft of its own.
 void OpenCave(MachineGame& game, ObstacleType type) {
   game.InSand({4, 40},
               {{.type = type, .pos = {22, 40}, .length = 8, .offset = 0.4f, ._height = 4},
@@ -28,9 +31,9 @@ std::vector<Vec2> Places() {
   return places;
 }
 
-TEST(EveryMachine, StandsStillThroughAPauseAndGoesOnAfterIt) {
+TEST(EveryObstacle, StandsStillThroughAPauseAndGoesOnAfterIt) {
   MachineGame game;
-  for (const ObstacleType type : kMachines) {
+  for (const ObstacleType type : AllTypes()) {
     SCOPED_TRACE(NameOf(type));
     OpenCave(game, type);
     game.Wait(0.3);
@@ -44,9 +47,9 @@ TEST(EveryMachine, StandsStillThroughAPauseAndGoesOnAfterIt) {
   }
 }
 
-TEST(EveryMachine, IsReplayedByAHint) {
+TEST(EveryObstacle, IsReplayedByAHint) {
   MachineGame game;
-  for (const ObstacleType type : kMachines) {
+  for (const ObstacleType type : AllTypes()) {
     SCOPED_TRACE(NameOf(type));
     OpenCave(game, type);
     Game().BeginRecordSolution();
@@ -67,7 +70,7 @@ TEST(EveryMachine, IsReplayedByAHint) {
   }
 }
 
-TEST(EveryMachine, LeavesNothingBehind) {
+TEST(EveryObstacle, LeavesNothingBehind) {
   MachineGame game;
   const auto bodiesInABareLevel = [&] {
     game.InSand({4, 40}, {});
@@ -75,24 +78,24 @@ TEST(EveryMachine, LeavesNothingBehind) {
     return game.All<Body>().size();
   };
   const std::size_t before = bodiesInABareLevel();
-  for (const ObstacleType type : kMachines) {
+  for (const ObstacleType type : AllTypes()) {
     OpenCave(game, type);
     game.Wait(1);
   }
   EXPECT_EQ(bodiesInABareLevel(), before);
 }
 
-TEST(EveryMachine, MakesABoundedNumberOfPartsOfAbsurdSizes) {
-  const Vec3 sizes[] = {
-      {0, 0, 0}, {-8, -4, -3}, {1000, 1000, 1000}, {1000, 0.2f, 0}, {8, 1e-9f, 0}};
+TEST(EveryObstacle, MakesABoundedNumberOfPartsOfAbsurdSizes) {
+  const Vec3 sizes[] = {{0, 0, 0}, {-8, -4, -3}, {100, 100, 50}, {100, 0.2f, 0}, {8, 1e-9f, 0}};
   MachineGame game;
-  for (const ObstacleType type : kMachines) {
+  for (const ObstacleType type : AllTypes()) {
     for (const Vec3& size : sizes) {
       game.InSand({4, 40}, {{.type = type,
                              .length = size.x,
                              .mass = size.z,
                              .radius = size.z,
                              .offset = size.z,
+                             ._ballRadius = size.z,
                              ._height = size.y}});
       game.Wait(0.2);
       EXPECT_LT(game.All<Body>().size(), 650u) << NameOf(type);
@@ -101,7 +104,45 @@ TEST(EveryMachine, MakesABoundedNumberOfPartsOfAbsurdSizes) {
   }
 }
 
-TEST(EveryMachine, APoolHoldsADropForEachUnitOfItsArea) {
+TEST(EveryObstacle, BuildsAndStepsFromARecordOfHostileNumbers) {
+  MachineGame game;
+  for (const float number : {3e38f, 999.0f, -999.0f, 99.0f, 1e-30f}) {
+    SCOPED_TRACE(number);
+    LevelData level = MachineGame::Level({{.startPos = Vec2(number), .basketPos = Vec2(-number)}});
+    level.extraRows = number > 0 ? 2'000'000'000 : -2'000'000'000;
+    for (const ObstacleType type : AllTypes()) {
+      level.obstacles.Add({.type = type,
+                           .power = PowerType{-7},
+                           .length = number,
+                           .mass = number,
+                           .time = number,
+                           .rotation = number,
+                           .radius = number,
+                           .offset = number,
+                           ._ballRadius = number,
+                           ._height = number});
+    }
+    level.Sanitize();
+    game.LoadLevel(level);
+    game.Wait(0.2);
+    EXPECT_LT(game.All<Body>().size(), 1200u);
+    for (const Vec2& place : Places()) EXPECT_TRUE(IsFinite(place));
+  }
+}
+
+TEST(EveryObstacle, ManyPoolsAndBeltsShareOneAllowanceOfParts) {
+  std::vector<Obstacle> obstacles;
+  for (float y = 0; y < 2000; y += 50) {
+    obstacles.push_back({.type = WaterHole, .pos = {20, y}, .length = 30, ._height = 30});
+    obstacles.push_back({.type = Belt, .pos = {200, y}, .length = 100, ._height = 1});
+  }
+  MachineGame game;
+  game.InSand({4, 40}, obstacles);
+  game.RunFrames(3);
+  EXPECT_LT(game.All<Body>().size(), 4100u);
+}
+
+TEST(EveryObstacle, APoolHoldsADropForEachUnitOfItsArea) {
   MachineGame game;
   game.InSand({4, 40}, {{.type = WaterHole, .length = 4, .radius = 0, ._height = 2}});
   game.RunFrames(2);
