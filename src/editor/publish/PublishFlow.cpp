@@ -17,6 +17,7 @@ using LevelState = LocalDB::LevelState;
 
 constexpr double kRecordDelay = 0.5;          // seconds, for the finger to leave the button
 constexpr double kFeedbackRetryDelay = 10.0;  // seconds
+constexpr std::string_view kStartRecording = "StartRecordSolution";
 constexpr const char* kBeforeAnyLevel = "2019-03-01 00:00:00";
 
 LocalDB& Db() { return *Game().localDB; }
@@ -53,7 +54,7 @@ void PublishFlow::LevelEdited() {
 // ---- Recording
 
 void PublishFlow::StartRecordSolutionSoon() {
-  CallAfter("StartRecordSolution", kRecordDelay, [level_id = Game().level.id] {
+  CallAfter(kStartRecording, kRecordDelay, [level_id = Game().level.id] {
     const bool stillWanted =
         IsOpen(level_id) && Editor().editorMode == LevelEditor::EditorMode::Publish;
     if (stillWanted) Game().BeginRecordSolution();
@@ -118,6 +119,7 @@ Routine PublishFlow::PostWithScreenshot(std::string_view path, WebForm form,
 
 ReplyHandlers PublishFlow::BeginUpload(std::string_view whatFailed,
                                        std::function<void(const JsonNode&)> done) {
+  CancelCall(kStartRecording);
   isUploading_ = true;
   failure_.clear();
   const auto accepted = [this, done = std::move(done)](const JsonNode& reply) {
@@ -172,6 +174,7 @@ void PublishFlow::ChangeLevelState(int level_id, LevelState newState) {
 // ---- Restoring the server's copy
 
 void PublishFlow::RestoreLevel() {
+  CancelCall(kStartRecording);
   isRestoring_ = true;
   lastRestoreTime_ = time().now;
   failure_.clear();

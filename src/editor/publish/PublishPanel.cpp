@@ -90,10 +90,14 @@ void PublishFlow::SetupRecordButton(const std::string& label, bool stressed) {
     Status("Recording...");
     ImGui::SameLine();
     if (Gui::Button("Stop Recording", kFullLine, Palette::kRed)) StopRecording();
-  } else if (stressed ? Gui::Button(label, kFullLine, Palette::kBlue)
-                      : Gui::Button(label, kFullLine)) {
+    return;
+  }
+  // The reply would change the level, or its state, under the recording.
+  ImGui::BeginDisabled(isUploading_ || isRestoring_);
+  if (stressed ? Gui::Button(label, kFullLine, Palette::kBlue) : Gui::Button(label, kFullLine)) {
     StartRecordSolutionSoon();
   }
+  ImGui::EndDisabled();
 }
 
 void PublishFlow::SetupReviewStatus() {

@@ -193,6 +193,14 @@ TEST_F(Submitting, ThePictureShowsTheLevelWithoutTheWindow) {
   EXPECT_GT(sand.r, sand.g) << "the green button is in the picture";
 }
 
+TEST_F(Submitting, CallsOffARecordingThatWasAboutToStart) {
+  ann.Tap("Record new solution");
+  ann.Choose("Submit");
+  ann.Wait(1);
+  EXPECT_EQ(Game().level.state, LevelState::InReview);
+  EXPECT_FALSE(Game().isRecordingSolution) << "this panel has no way to stop it";
+}
+
 TEST_F(Submitting, ALevelInReviewIsDiscussedClonedAndRemoved) {
   ann.Choose("Submit");
   ann.Choose("Upload Screenshot");
