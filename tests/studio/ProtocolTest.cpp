@@ -111,11 +111,12 @@ TEST_F(StudioTest, BadInputIsRefusedAndChangesNothing) {
   EXPECT_EQ(
       Unsigned("wizards/change_level_state.php", about(ann, inReview, {{"state", 0}}))["error"],
       Error::WrongChecksum);
-  EXPECT_EQ(
-      Send(
-          {studio.url() + kUpload, FormOf(save(ann, draft)), {{"Origin", "http://elsewhere.test"}}})
-          .status,
-      400);
+  for (const char* host : {"127.0.0.1", "elsewhere.test"}) {
+    const HttpReply reply = Send({studio.url() + kUpload,
+                                  FormOf(save(ann, draft)),
+                                  {{"Origin", "http://elsewhere.test"}, {"Host", host}}});
+    EXPECT_EQ(reply.status, 400) << "a foreign page, posting to " << host;
+  }
   EXPECT_TRUE(Everything() == before);
 }
 

@@ -23,10 +23,14 @@ std::string BelowBase(std::string path) {
   return path.starts_with(kBasePath) ? path.substr(kBasePath.size()) : "";
 }
 
-// Any web page can make a browser post to this machine, and the uploads are not signed.
+// Any web page can make a browser post to this machine, and the uploads are not signed. A site can
+// also point its own name here, so it is not enough that the page comes from the host it posts to.
 void RefuseForeignPages(const httplib::Request& head) {
-  if (head.has_header("Origin") &&
-      head.get_header_value("Origin") != "http://" + head.get_header_value("Host")) {
+  if (!head.has_header("Origin")) return;
+  const std::string host = head.get_header_value("Host");
+  const std::string name = host.substr(0, host.find(':'));
+  if (head.get_header_value("Origin") != "http://" + host ||
+      (name != kHost && name != "localhost")) {
     throw Refusal(Error::NotAllowed, "Other sites may not post here.");
   }
 }
