@@ -21,7 +21,8 @@ glm::ivec2 ParseSize(std::string_view text) {
 }
 
 void AddPlayerOptions(CLI::App& cli, Options& options) {
-  cli.set_config("--settings", "", "Read options from this file, one 'name = value' a line");
+  cli.set_config("--settings", "", "Read options from this file, one 'name = value' a line")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);  // a later file overrules an earlier
   cli.add_option_function<std::string>(
          "--data-dir", [&](const std::string& folder) { options.dataDir = folder; },
          "Where progress and preferences are kept")
