@@ -25,7 +25,8 @@ constexpr std::string_view kLibraryColor = "#8FD3FF";
 constexpr std::string_view kNoticeColor = "#C0C0C0";
 
 constexpr std::string_view kLibraries =
-    "Box2D\nClipper\nSDL\nGLM\nDear ImGui\nOpenAL Soft\nSQLite\nSQLiteCpp\nlibcurl\nOpenSSL\nzlib\n"
+    "Box2D\nClipper\nSDL\nSDL_image\nFreeType\nHarfBuzz\nstb\nGLM\nDear ImGui\nOpenAL "
+    "Soft\nSQLite\nSQLiteCpp\nlibcurl\nOpenSSL\nzlib\n"
     "JSON for Modern C++\nCLI11\nspdlog\nfmt\nFontconfig\nlibnotify";
 constexpr std::string_view kFonts = "Comfortaa\nWenQuanYi Micro Hei";
 
