@@ -185,7 +185,8 @@ TEST_F(Sender, SendsLeftoversOldestFirstWithoutTheirDamagedLines) {
   LeaveFile("events_8.jsonl", "{\"name\":\"padded\"}\0\0"s, 2);
   Start();
   TrackCustomEvent("d");
-  PushEverything();
+  Wait(kInterval);  // one push only: a second would start a file beside the one on its way
+  ASSERT_TRUE(Eventually([&] { return fs::is_empty(folder); }));
   EXPECT_THAT(Names(), ElementsAre("a", "b", "c", "d"));
   EXPECT_EQ(Batches().size(), 3u);
 }
