@@ -6,8 +6,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
+#include "platform/Files.h"
 #include "util/Log.h"
 
 namespace {
@@ -15,14 +17,16 @@ namespace {
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 constexpr int kLockPatience = 1000;  // milliseconds; only a second copy of the game can hold a lock
 
-void Report(const SQLite::Exception& error) { Log::Error("MySQL error: {}", error.what()); }
-
-SQLite::Database Open(const std::filesystem::path& file) {
-  try {
-    return SQLite::Database(file.string(), kOpenFlags, kLockPatience);
-  } catch (const SQLite::Exception& error) {
-    Log::Error("Could not open {}: {}", file.string(), error.what());
-    return SQLite::Database(":memory:", kOpenFlags);
+// Results that leave the file as it was before the statement.
+bool MeansLostWrite(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -34,7 +38,20 @@ void Bind(SQLite::Statement& statement, int index, auto number) { statement.bind
 }  // namespace
 
 struct Database::Connection {
-  explicit Connection(const std::filesystem::path& file) : database(Open(file)) {}
+  // `location` is a file, or an address of SQLite's when `flags` allow one.
+  Connection(const std::string& location, int flags) : database(Open(location, flags)) {
+    if (opened) this->location = location;
+  }
+
+  SQLite::Database Open(const std::string& file, int flags) {
+    try {
+      return SQLite::Database(file, flags, kLockPatience);
+    } catch (const SQLite::Exception& error) {
+      Log::Error("Could not open {}: {}", file, error.what());
+      opened = false;
+      return SQLite::Database(":memory:", kOpenFlags);
+    }
+  }
 
   SQLite::Statement& Compiled(std::string_view sql) {
     const auto known = statements.find(sql);
@@ -48,15 +65,65 @@ struct Database::Connection {
     return inTransaction && sqlite3_get_autocommit(database.getHandle());
   }
 
+  void Report(const SQLite::Exception& error) {
+    Log::Error("MySQL error: {}", error.what());
+    lostWrite = lostWrite || MeansLostWrite(error.getExtendedErrorCode());
+  }
+
+  bool opened = true;
   SQLite::Database database;
+  std::string location = ":memory:";
   bool inTransaction = false;
+  bool lostWrite = false;
   std::map<std::string, SQLite::Statement, std::less<>> statements;
 };
 
 Database::Database(const std::filesystem::path& file)
-    : connection_(std::make_unique<Connection>(file)) {}
+    : connection_(std::make_unique<Connection>(file.string(), kOpenFlags)) {}
+
+Database::Database(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
+
+Database::Database(Database&&) noexcept = default;
 
 Database::~Database() = default;
+
+std::unique_ptr<Database> Database::CopyInMemory(const std::filesystem::path& file) {
+  // Each copy is shared by the connections that open its name, so that another can attach it.
+  static std::atomic<int> copies = 0;
+  Database copy(std::make_unique<Connection>(
+      fmt::format("file:/pobrix-copy-{}?vfs=memdb", ++copies), kOpenFlags | SQLITE_OPEN_URI));
+  // A folder where nothing can be written takes no journal beside the file either, so the second
+  // way reads the file alone. Unlike a page by page copy, this one leaves WAL mode behind, which
+  // memory cannot keep.
+  for (const bool immutable : {false, true}) {
+    try {
+      SQLite::Database from(Files::ReadOnlyDatabaseUri(file, immutable),
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      SQLite::Statement vacuum(from, "VACUUM INTO ?");
+      vacuum.bind(1, copy.connection_->location);
+      vacuum.exec();
+      break;
+    } catch (const SQLite::Exception&) {
+      continue;
+    }
+  }
+  return std::make_unique<Database>(std::move(copy));
+}
+
+bool Database::CanWrite() {
+  SQLite::Database& database = connection_->database;
+  if (!connection_->opened || sqlite3_db_readonly(database.getHandle(), "main") != 0) return false;
+  if (database.tryExec("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+  database.tryExec("ROLLBACK");
+  return true;
+}
+
+bool Database::LostAWrite() const { return connection_->lostWrite; }
+
+bool Database::Attach(const Database& other, std::string_view schema) {
+  return ExecuteNonQuery(fmt::format("ATTACH DATABASE ? AS {}", schema),
+                         {other.connection_->location});
+}
 
 bool Database::ExecuteNonQuery(std::string_view sql, Values values) {
   return ExecuteNonQuery(sql, std::span(values));
@@ -71,7 +138,7 @@ bool Database::ExecuteScript(const std::string& statements) {
     connection_->database.exec(statements);
     return true;
   } catch (const SQLite::Exception& error) {
-    Report(error);
+    connection_->Report(error);
     return false;
   }
 }
@@ -98,7 +165,7 @@ bool Database::ForEachRow(std::string_view sql, std::span<const Value> values,
     while (statement.executeStep()) visit(Row(statement));
     return true;
   } catch (const SQLite::Exception& error) {
-    Report(error);
+    connection_->Report(error);
     connection_->statements.erase(std::string(sql));  // lets go of any lock it still holds
     return false;
   }
@@ -110,13 +177,15 @@ bool Database::HasTable(std::string_view name) {
 
 bool Database::IsDamaged(std::span<const std::string_view> tables) {
   SQLite::Database& database = connection_->database;
+  if (!connection_->opened) return false;
   try {
     return database.execAndGet("PRAGMA quick_check(1)").getString() != "ok" ||
            !std::ranges::all_of(tables, [&](std::string_view table) {
              return database.tableExists(std::string(table));
            });
   } catch (const SQLite::Exception& error) {
-    return error.getErrorCode() != SQLITE_BUSY && error.getErrorCode() != SQLITE_LOCKED;
+    // A file that cannot be read, or only by another process at the moment, may well be sound.
+    return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
   }
 }
 

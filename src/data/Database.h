@@ -50,7 +50,21 @@ class Database {
   // Makes the file if it is missing. If it cannot be opened, the database is an empty one in
   // memory.
   explicit Database(const std::filesystem::path& file);
+  Database(Database&&) noexcept;
   ~Database();
+
+  // A database in memory that starts as a copy of the file, which it never changes. Empty if the
+  // file cannot be read.
+  static std::unique_ptr<Database> CopyInMemory(const std::filesystem::path& file);
+
+  // Whether the file could be opened for writing, and its lock taken.
+  bool CanWrite();
+
+  // Whether a change has failed for want of room, or of leave to write.
+  bool LostAWrite() const;
+
+  // Reaches `other`, which must outlive this, under the name `schema`.
+  bool Attach(const Database& other, std::string_view schema);
 
   bool ExecuteNonQuery(std::string_view sql, Values values = {});
   bool ExecuteNonQuery(std::string_view sql, std::span<const Value> values);
@@ -87,6 +101,8 @@ class Database {
 
  private:
   struct Connection;
+  explicit Database(std::unique_ptr<Connection> connection);
+
   std::unique_ptr<Connection> connection_;
 };
 

@@ -84,10 +84,26 @@ bool InstallPlayerFile(DBInfo& player, const DBInfo& content) {
   return true;
 }
 
-std::unique_ptr<Database> OpenForPlay(const DBInfo& file) {
+// Null unless the game can keep its data in the working copy.
+std::unique_ptr<Database> OpenForPlay(const DBInfo& file,
+                                      std::span<const std::string_view> tables) {
+  if (!file.Exists()) return nullptr;
   auto database = std::make_unique<Database>(file.persistentPath);
-  database->ExecuteScript(kCheapWrites);
+  if (!database->CanWrite() || !database->ExecuteScript(kCheapWrites) ||
+      database->IsDamaged(tables)) {
+    return nullptr;
+  }
   return database;
+}
+
+// What the folder holds, or else what the game ships with.
+std::unique_ptr<Database> CopyInMemory(const DBInfo& file, std::span<const std::string_view> tables,
+                                       bool fromPackage) {
+  if (!fromPackage) {
+    std::unique_ptr<Database> copy = Database::CopyInMemory(file.persistentPath);
+    if (!copy->IsDamaged(tables)) return copy;
+  }
+  return Database::CopyInMemory(file.platform.resources.Find(file.filename).value_or(""));
 }
 
 }  // namespace
@@ -157,10 +173,17 @@ OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int
   OpenDatabases databases;
   databases.contentIsCurrent =
       content.CopyToPersistent(replace, [&](Database& fresh) { return drafts.WriteTo(fresh); });
-  databases.player = OpenForPlay(player);
-  databases.content = OpenForPlay(content);
-  databases.content->ExecuteNonQuery("ATTACH DATABASE ? AS PlayerDB",
-                                     {player.persistentPath.string()});
+  databases.player = OpenForPlay(player, kPlayerTables);
+  databases.content = OpenForPlay(content, kContentTables);
+  if (!databases.player || !databases.content) {
+    Log::Error("Progress cannot be saved in {}, so this run's will be lost",
+               platform.dataFolder.string());
+    databases.player = CopyInMemory(player, kPlayerTables, false);
+    databases.content = CopyInMemory(content, kContentTables, replace);
+    databases.contentIsCurrent = false;
+    databases.saved = false;
+  }
+  databases.content->Attach(*databases.player, "PlayerDB");
   // What the syncs had brought went with the damaged file, so they must ask for it again.
   if (damaged) databases.player->ExecuteNonQuery("DELETE FROM Version");
   return databases;

@@ -31,10 +31,12 @@ struct OpenDatabases {
   std::unique_ptr<Database> player;
   std::unique_ptr<Database> content;  // with the player's attached as PlayerDB
   bool contentIsCurrent = true;       // false if it should have been replaced and could not be
+  bool saved = true;                  // false for copies in memory, which are lost with the run
 };
 
 // Puts both working copies in place, whatever state they were found in, and opens them. After an
-// update the content is replaced, except for the drafts of the designer with this id.
+// update the content is replaced, except for the drafts of the designer with this id. Where the
+// folder cannot keep them, the game plays on copies in memory.
 OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer);
 
 // Selects the drafts of the designer whose id is bound to the "?".

@@ -6,6 +6,7 @@
 
 #include "data/Database.h"
 #include "data/DatabaseFiles.h"
+#include "data/LocalDBListener.h"
 #include "data/WhileAlive.h"
 #include "platform/Platform.h"
 #include "records/Parsing.h"
@@ -46,6 +47,7 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
   OpenDatabases databases = InstallDatabases(platform, updated, UserNumber());
   playerDB_ = std::move(databases.player);
   localDB_ = std::move(databases.content);
+  inFolder_ = databases.saved;
 
   // An update whose content could not be put in place is tried again at the next start.
   if (databases.contentIsCurrent) {
@@ -69,10 +71,26 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
 LocalDB::~LocalDB() = default;
 
 void LocalDB::Tick() {
+  if (!toldOfUnsavedProgress_ && !SavesProgress()) TellOfUnsavedProgress();
   // A job may start others, which have had their turn in this frame by then.
   std::list<Job> running = std::exchange(jobs_, {});
   running.remove_if([](Job& job) { return !job(); });
   jobs_.splice(jobs_.begin(), running);
+}
+
+bool LocalDB::SavesProgress() const {
+  return inFolder_ && !playerDB_->LostAWrite() && !localDB_->LostAWrite();
+}
+
+void LocalDB::TellOfUnsavedProgress() {
+  toldOfUnsavedProgress_ = true;
+  listener_.ShowPopup(
+      {.title = listener_.Localized("notSaved.title", "Progress not saved"),
+       .body = listener_.Localized(
+           "notSaved.body",
+           "The game cannot save here: the disk may be full, or its folder read-only. You can "
+           "play on, but what you do now will be lost when you quit."),
+       .acceptText = listener_.Localized("OK", "OK")});
 }
 
 void LocalDB::Start(Job job) {

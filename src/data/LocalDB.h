@@ -43,6 +43,10 @@ class LocalDB {
   // Once a frame: moves the unlock checks and progress restores on by one step.
   void Tick();
 
+  // False when the data folder cannot keep the player's progress, or a change could not be stored.
+  // The player is told once.
+  bool SavesProgress() const;
+
   // Requests to `server_url` + path, signed and unsigned. No handler runs after this is gone.
   void Post(std::string_view path, const WWWFormWithChecksum& form, ReplyHandlers handlers = {});
   void PostNoChksum(std::string_view path, WebForm form, ReplyHandlers handlers = {});
@@ -252,12 +256,15 @@ class LocalDB {
 
   void DidReinstall();
   std::string GameServicesName() const;
+  void TellOfUnsavedProgress();
 
   Platform& platform_;
   PlayerData& player_;
   LocalDBListener& listener_;
   std::unique_ptr<Database> playerDB_;
   std::unique_ptr<Database> localDB_;  // has the player's tables too, as PlayerDB.LevelStats
+  bool inFolder_ = true;               // false for copies in memory
+  bool toldOfUnsavedProgress_ = false;
   std::list<Job> jobs_;
   std::vector<int> solvedThisRun_;  // level ids, in order
   mutable std::set<std::string> warnings_;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,6 +82,18 @@ bool SetAside(const fs::path& file) {
     fs::rename(file.string() + suffix, aside + suffix, error);
   }
   return true;
+}
+
+std::string ReadOnlyDatabaseUri(const fs::path& file, bool immutable) {
+  std::error_code ignored;
+  std::string uri = "file:";
+  for (const char character : fs::absolute(file, ignored).string()) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(character)) ||
+                       std::string_view("/-._~").find(character) != std::string_view::npos;
+    uri += plain ? std::string(1, character)
+                 : fmt::format("%{:02X}", static_cast<unsigned char>(character));
+  }
+  return uri + (immutable ? "?immutable=1" : "?mode=ro");
 }
 
 fs::path DefaultDataFolder() {

@@ -16,6 +16,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // Renames a damaged file to a free name beside it, with its "-wal" and "-shm" files if it has any.
 bool SetAside(const std::filesystem::path& file);
 
+// An SQLite address that reads the database in the file without writing beside it. Immutable, it
+// also passes over its journal, which a folder where nothing can be written may lack.
+std::string ReadOnlyDatabaseUri(const std::filesystem::path& file, bool immutable);
+
 // The player's folder for this game, by the XDG rules.
 std::filesystem::path DefaultDataFolder();
 

@@ -41,7 +41,10 @@ struct Preferences::Store {
       Log::Warning("{} was damaged and has been set aside: {}", file.string(), error->what());
       error = Load(file);
     }
-    if (error) Log::Error("Preferences will not be saved to {}: {}", file.string(), error->what());
+    if (error) {
+      Log::Error("Preferences will not be saved to {}: {}", file.string(), error->what());
+      LoadReadOnly(file);
+    }
   }
 
   template <class T>
@@ -75,19 +78,37 @@ struct Preferences::Store {
     try {
       database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
       database->exec(kSetUp);
-      SQLite::Statement rows(*database, "SELECT key, value FROM preferences");
-      while (rows.executeStep()) {
-        const std::string key = rows.getColumn(0).getString();
-        const SQLite::Column value = rows.getColumn(1);
-        if (value.isInteger()) values[key] = value.getInt();
-        if (value.isFloat()) values[key] = static_cast<float>(value.getDouble());
-        if (value.isText()) values[key] = value.getString();
-      }
+      ReadValues(*database);
       return std::nullopt;
     } catch (const SQLite::Exception& error) {
       values.clear();
       database.reset();
       return error;
+    }
+  }
+
+  // The values of a file that cannot be written, for this run. A folder where nothing can be
+  // written holds no journal beside the file either, so the second way reads the file alone.
+  void LoadReadOnly(const std::filesystem::path& file) {
+    for (const bool immutable : {false, true}) {
+      try {
+        SQLite::Database stored(Files::ReadOnlyDatabaseUri(file, immutable),
+                                SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        return ReadValues(stored);
+      } catch (const SQLite::Exception&) {
+        values.clear();
+      }
+    }
+  }
+
+  void ReadValues(SQLite::Database& stored) {
+    SQLite::Statement rows(stored, "SELECT key, value FROM preferences");
+    while (rows.executeStep()) {
+      const std::string key = rows.getColumn(0).getString();
+      const SQLite::Column value = rows.getColumn(1);
+      if (value.isInteger()) values[key] = value.getInt();
+      if (value.isFloat()) values[key] = static_cast<float>(value.getDouble());
+      if (value.isText()) values[key] = value.getString();
     }
   }
 

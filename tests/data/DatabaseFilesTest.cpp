@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "data/DataFixture.h"
@@ -118,6 +121,78 @@ TEST_F(DatabaseFiles, WithoutAnyDatabaseEverythingReadsAsMissing) {
   db->DidSolveLevel(101);
   EXPECT_EQ(db->FindNextLevelInfo(101).level_id, 101);
   EXPECT_TRUE(log.Contains("MySQL error: "));
+}
+
+TEST_F(DatabaseFiles, AFolderThatCannotKeepTheFilesPlaysOnCopiesInMemory) {
+  AddStage(1, 1, 1);
+  Quit();
+  for (const char* name : {"LocalDB006.db", "PlayerDB.db"}) {
+    fs::remove(InDataFolder(name));
+    fs::create_directories(InDataFolder(name) / "in the way");
+  }
+  Restart();
+  EXPECT_EQ(db->GetAppConfigInt("packaged", 0), 1);
+  db->DidSolveLevel(101);
+  EXPECT_TRUE(db->IsLevelSolved(101));
+  EXPECT_FALSE(db->SavesProgress());
+  EXPECT_TRUE(log.Contains("Progress cannot be saved in"));
+  EXPECT_FALSE(log.Contains("MySQL error"));
+
+  ASSERT_THAT(listener.popups, IsEmpty()) << "the screens are not there yet";
+  db->Tick();
+  db->Tick();
+  ASSERT_EQ(listener.popups.size(), 1);
+  EXPECT_EQ(listener.popups[0].title, "<notSaved.title>");
+  EXPECT_TRUE(fs::is_directory(InDataFolder("PlayerDB.db") / "in the way"));
+}
+
+// As far as this process can tell, the disk is full: no file may grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit full = before_;
+    full.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(DatabaseFiles, AFullDiskLosesNothingThatWasStoredAndIsToldOnce) {
+  constexpr int kFirst = 101, kLast = 120;
+  AddStage(1, 1, kLast - kFirst + 1);
+  std::vector<int> stored;
+  const auto solve = [&](int level) {
+    db->DidSolveLevel(level);
+    if (db->IsLevelSolved(level)) stored.push_back(level);
+    db->Tick();
+  };
+  for (int level = kFirst; level < kFirst + 5; ++level) solve(level);
+  {
+    const FullDisk full;
+    for (int level = kFirst + 5; level <= kLast; ++level) solve(level);
+  }
+  ASSERT_EQ(stored.size(), 5);
+  EXPECT_FALSE(db->SavesProgress());
+  EXPECT_EQ(listener.popups.size(), 1);
+  EXPECT_TRUE(log.Contains("MySQL error"));
+
+  Restart();
+  EXPECT_TRUE(db->SavesProgress());
+  std::vector<int> solved;
+  for (int level = kFirst; level <= kLast; ++level) {
+    if (db->IsLevelSolved(level)) solved.push_back(level);
+  }
+  EXPECT_EQ(solved, stored);
+  solve(kLast);
+  EXPECT_TRUE(db->IsLevelSolved(kLast));
 }
 
 TEST_F(DatabaseFiles, AnOldInstallsProgressMovesColumnByColumn) {
