@@ -110,7 +110,13 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     const Reply reply = state_->Record(request)(request);
     response.status = reply.status;
     // A text type would be compressed, slowly.
-    response.set_content(reply.text, "application/octet-stream");
+    constexpr const char* kType = "application/octet-stream";
+    if (!reply.cut) return response.set_content(reply.text, kType);
+    response.set_content_provider(reply.text.size(), kType,
+                                  [text = reply.text](std::size_t, std::size_t, auto& sink) {
+                                    sink.write(text.data(), text.size() / 2);
+                                    return false;  // which closes the connection
+                                  });
   });
   state_->thread = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();  // until then, stop() does nothing
@@ -135,12 +141,14 @@ void LoopbackServer::Answer(std::string_view path, std::string text, int status)
   Handle(path, [reply = Reply{status, std::move(text)}](const Request&) { return reply; });
 }
 
-void LoopbackServer::Hang(std::string_view path) {
-  Handle(path, [stopped = state_->stopped](const Request&) {
+LoopbackServer::Handler LoopbackServer::Hanging() const {
+  return [stopped = state_->stopped](const Request&) {
     stopped.wait();
     return Reply{.status = 503};
-  });
+  };
 }
+
+void LoopbackServer::Hang(std::string_view path) { Handle(path, Hanging()); }
 
 void LoopbackServer::HandleOthers(Handler handler) {
   const std::scoped_lock lock(state_->mutex);

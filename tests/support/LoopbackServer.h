@@ -29,6 +29,7 @@ class LoopbackServer {
   struct Reply {
     int status = 200;
     std::string text;
+    bool cut = false;  // the connection ends halfway through the text
   };
 
   // Runs on one of the server's threads.
@@ -47,6 +48,9 @@ class LoopbackServer {
 
   // For every path that has no handler of its own.
   void HandleOthers(Handler handler);
+
+  // Answers only when the server goes.
+  Handler Hanging() const;
 
   // In the order they arrived. A request is listed before it is answered.
   std::vector<Request> requests() const;
