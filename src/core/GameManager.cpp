@@ -99,9 +99,10 @@ void GameManager::SyncAllData() {
   Log::Debug("Sync all data");
   LocalDB& db = *localDB;
   db.CheckUnlockStages();
+  // Offline too: a kill may have come between storing a solve and counting it.
+  playerData->SetScore(db.GetNumberOfSolvedLevels(Rows::kAllTracks));
   if (!GameGlobals::server_backend) return;
 
-  playerData->SetScore(db.GetNumberOfSolvedLevels(Rows::kAllTracks));
   db.SyncAppConfig();
   db.SyncStages(db.GetVersion("stages"));
   db.SyncLevels(db.GetVersion("levels"));

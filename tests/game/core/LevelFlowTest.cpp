@@ -42,6 +42,10 @@ TEST(LevelFlow, ProgressOutlastsTheApp) {
   EXPECT_TRUE(Game().localDB->IsLevelSolved(GameGlobals::first_level_id));
   Game().PlayButtonTapped();
   EXPECT_EQ(Game().level.id, next);
+
+  game.preferences().SetInt("score", 0);  // as a kill after the solve was stored would leave it
+  game.Relaunch();
+  EXPECT_EQ(Game().playerData->score, 1);
   EXPECT_THAT(log.problems(), testing::IsEmpty());
 }
 
