@@ -32,6 +32,22 @@ bool WriteDurably(int descriptor, std::string_view bytes) {
   return fdatasync(descriptor) == 0;
 }
 
+// What mkstemp makes into a free name.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
+// The drafts of a Replace that was killed during its write.
+void RemoveDrafts(const fs::path& file) {
+  std::error_code error;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::string stem = file.filename().string() + '.';
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(stem) && name.size() == stem.size() + kDraftSuffix.size() - 1) {
+      fs::remove(entry.path(), error);
+    }
+  }
+}
+
 // The XDG rules ignore a relative path.
 std::optional<fs::path> FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -60,7 +76,8 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool Replace(const fs::path& file, std::string_view bytes) {
-  std::string draft = file.string() + ".XXXXXX";
+  RemoveDrafts(file);
+  std::string draft = file.string() + std::string(kDraftSuffix);
   const int descriptor = mkstemp(draft.data());
   if (descriptor < 0) return false;
   const bool written = WriteDurably(descriptor, bytes);

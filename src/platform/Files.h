@@ -10,7 +10,8 @@ namespace Files {
 
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-// Writes beside the file and renames, so a crash leaves the old contents or the new, whole.
+// Writes beside the file and renames, so a crash leaves the old contents or the new, whole. What a
+// crash left beside it goes first, so a file must have one writer at a time.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view bytes);
 
 // Renames a damaged file to a free name beside it, with its "-wal" and "-shm" files if it has any.

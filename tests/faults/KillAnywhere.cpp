@@ -49,6 +49,10 @@ constexpr double kLateKill = 1.2;    // a kill may come this much past a command
 constexpr auto kPoll = std::chrono::microseconds(200);  // for the game's answers
 constexpr Seconds kUnknownCommandTime{0.1};
 
+// What a data folder holds after a clean start and quit.
+const std::set<std::string> kDataFiles{"LocalDB006.db", "PlayerDB.db", "preferences.db",
+                                       "notifications.json"};
+
 enum class Round { FirstStart, Play, Sync, Edit };
 constexpr Round kLife[] = {Round::FirstStart, Round::Play, Round::Sync, Round::Edit,
                            Round::Play,       Round::Edit, Round::Sync};
@@ -360,8 +364,9 @@ class Trial {
     if (state["score"].AsInt() < truth_.score) {
       fail(fmt::format("the score fell from {} to {}", truth_.score, state["score"].AsInt()));
     }
+    // Anything else is a damaged file set aside, or the remains of a write that was cut short.
     for (const fs::path& file : fs::directory_iterator(data())) {
-      if (file.string().find(".damaged") != std::string::npos) fail(file.string() + " was damaged");
+      if (!kDataFiles.contains(file.filename().string())) fail(file.string() + " was left");
     }
 
     SQLite::Database player((data() / "PlayerDB.db").string(), SQLite::OPEN_READONLY);

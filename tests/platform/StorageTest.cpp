@@ -105,6 +105,15 @@ TEST_F(StorageTest, AFailedReplaceLeavesNoTrace) {
   EXPECT_THAT(FileNames(), ElementsAre("file"));
 }
 
+TEST_F(StorageTest, AReplaceClearsTheDraftOfOneThatWasKilled) {
+  for (const char* name : {"file.Xy12zW", "file.damaged", "file.old", "other.Xy12zW"}) {
+    ASSERT_TRUE(Files::Replace(folder.path() / name, "left"));
+  }
+  ASSERT_TRUE(Files::Replace(file, "bytes"));
+  EXPECT_THAT(FileNames(),
+              UnorderedElementsAre("file", "file.damaged", "file.old", "other.Xy12zW"));
+}
+
 TEST_F(StorageTest, ADatabaseIsSetAsideWithItsJournal) {
   ASSERT_TRUE(Files::Replace(file, "") && Files::Replace(file.string() + "-wal", ""));
   EXPECT_TRUE(Files::SetAside(file));
