@@ -1,6 +1,6 @@
-// Kills the scripted game with SIGKILL at random moments of its first start, of play, of syncing
-// and of editing, and checks after each kill that it starts again with every solve and edit that
-// it had confirmed. CI runs a few kills; for a long run:
+// Kills the scripted game with SIGKILL at random moments of its first start, of play, of syncing,
+// of editing and of a start that replaces the content, and checks after each kill that it starts
+// again with every solve and edit that it had confirmed. CI runs a few kills; for a long run:
 //
 //   build/kill_anywhere --kills 300 --seed $RANDOM
 //
@@ -53,9 +53,10 @@ constexpr Seconds kUnknownCommandTime{0.1};
 const std::set<std::string> kDataFiles{"LocalDB006.db", "PlayerDB.db", "preferences.db",
                                        "notifications.json"};
 
-enum class Round { FirstStart, Play, Sync, Edit };
+// An update is a start that replaces the content, and must carry the designer's drafts over.
+enum class Round { FirstStart, Play, Sync, Edit, Update };
 constexpr Round kLife[] = {Round::FirstStart, Round::Play, Round::Sync, Round::Edit,
-                           Round::Play,       Round::Edit, Round::Sync};
+                           Round::Update,     Round::Play, Round::Edit, Round::Sync};
 
 std::string_view NameOf(Round round) {
   switch (round) {
@@ -67,6 +68,8 @@ std::string_view NameOf(Round round) {
       return "sync";
     case Round::Edit:
       return "edit";
+    case Round::Update:
+      return "update";
   }
   return "";
 }
@@ -229,6 +232,11 @@ class Trial {
         fs::remove_all(data());
         truth_ = {};
       }
+      if (kind == Round::Update) {
+        // As if the game had been rebuilt with other levels.
+        SQLite::Database(data() / "preferences.db", SQLite::OPEN_READWRITE)
+            .exec("REPLACE INTO preferences VALUES ('last_package', 'an older one')");
+      }
       const std::vector<std::string> script = Script(kind);
       // The first life runs whole, to learn how long each command takes.
       const bool learning = round < std::size(kLife);
@@ -296,6 +304,7 @@ class Trial {
     std::vector<std::string> script;
     switch (kind) {
       case Round::FirstStart:
+      case Round::Update:
         script = {"state"};
         break;
       case Round::Play:
