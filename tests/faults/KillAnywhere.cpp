@@ -20,7 +20,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -370,6 +369,7 @@ class Trial {
     if (!run.log.empty()) fail("the start was not quiet");
     const JsonNode state = JsonNode::Parse(run.answers.back()).value_or(JsonNode());
     if (state["screen"].AsText() != "mainView") fail("the main menu did not come up");
+    if (Truth::Shows(run.answers.back(), "Progress not saved")) fail("the game cannot save");
     if (state["score"].AsInt() < truth_.score) {
       fail(fmt::format("the score fell from {} to {}", truth_.score, state["score"].AsInt()));
     }
