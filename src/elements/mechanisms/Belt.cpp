@@ -94,7 +94,9 @@ class BeltScript : public ObstacleScript {
     for (int i = 0; i < count; ++i) {
       SceneObject& roller = object().AddChild("Roller");
       roller.SetLayer(LayerNumber::Belt).SetTag(Tag::Wall);
-      roller.SetLocalPosition({length * (i / count - 0.5f), 0, 0});
+      // From one end of the band to the other, as it is drawn.
+      const float along = count > 1 ? i / (count - 1) : 0.5f;
+      roller.SetLocalPosition({length * (along - 0.5f), 0, 0});
       bodies_.emplace_back(
           roller.Add<Body>(BodyDef{.type = BodyType::Kinematic, .interpolated = false}));
       roller.Add<CircleCollider>(CircleDef{.radius = thickness / 2, .friction = kGrip});

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/machines/MachineGame.h"
 #include "util/TQMath.h"
 
@@ -25,6 +26,17 @@ TEST(Belt, CarriesBallsAndCratesAtThePaceOfItsBand) {
     EXPECT_NEAR(game.ball().body().velocity().x, pace, 0.2f * std::abs(pace));
     EXPECT_NEAR(game.obstacle(1).body()->velocity().x, pace, 0.2f * std::abs(pace));
   }
+}
+
+TEST(Belt, HasRollersFromEndToEndOfItsBand) {
+  MachineGame game;
+  game.InTheOpen({{.type = Belt, .pos = {20, 30}, .length = 12, ._height = 6}});
+  std::vector<float> rollers;
+  for (const CircleCollider* roller : game.obstacle().object().GetAllInChildren<CircleCollider>()) {
+    rollers.push_back(roller->object().xy().x);
+  }
+  EXPECT_NEAR(std::ranges::min(rollers), 14, 0.01f);
+  EXPECT_NEAR(std::ranges::max(rollers), 26, 0.01f);
 }
 
 TEST(Nails, FixABoardToTheWorldOrToAnother) {
