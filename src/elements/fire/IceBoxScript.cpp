@@ -32,11 +32,11 @@ constexpr float kMassPerArea = 0.22f;
 constexpr float kFriction = 0.05f;
 
 // Square units.
-constexpr float kMeltPerContact = 1.0f;
+constexpr float kMeltPerStep = 1.0f;
 constexpr float kLastDrop = 0.1f;
 
-constexpr float kShrinkTime = 1.0f;   // seconds
-constexpr float kReplayTouch = 0.2f;  // a recorded pose is not exact
+constexpr float kShrinkTime = 1.0f;  // seconds
+constexpr float kTouch = 0.2f;       // a gap that still counts, as a replayed pose is not exact
 
 // The relative speed that it takes, in units/s.
 float ShatteringImpact(Tag tag) {
@@ -76,7 +76,6 @@ class IceBoxScript : public ObstacleScript {
  private:
   void OnStep() override;
   void OnCollisionEnter(const Collision& hit) override;
-  void OnCollisionStay(const Collision& contact) override;
 
   bool gone() const { return !body()->simulated(); }
   void Melt();
@@ -162,25 +161,21 @@ void IceBoxScript::LeavePlay() {
 
 // ---- Melting
 
-void IceBoxScript::OnCollisionStay(const Collision& contact) {
-  ObstacleScript::OnCollisionStay(contact);
-  if (IsBurning(&contact.other)) Melt();
-}
-
 void IceBoxScript::Melt() {
   if (gone()) return;
-  size_ -= kMeltPerContact;
+  size_ -= kMeltPerStep;
   shrinkFrom_ = object().localScale();
   shrinkTime_ = 0.0f;
   drips_->Emit(2);
   if (size_ < kLastDrop) LeavePlay();
 }
 
+// By touch rather than by contact reports: the box shrinks away from the fire, which falls against
+// it anew in another step, and the bodies of a hint are frozen and report nothing.
 void IceBoxScript::OnStep() {
   if (Game().IsHeldForHint()) return;
-  // The bodies of a hint are frozen, and report no contacts.
-  if (Game().isPlayingSolution && !gone()) {
-    const Vec2 reach = Vec2(object().localScale()) + kReplayTouch;
+  if (!gone()) {
+    const Vec2 reach = Vec2(object().localScale()) + kTouch;
     const auto touching = engine().physics().OverlapBox(object().xy(), reach, object().angle());
     if (std::ranges::any_of(touching, IsBurning)) Melt();
   }

@@ -142,6 +142,20 @@ TEST(Ice, ShattersByWhatHitsItAndHowFast) {
   }
 }
 
+// The box shrinks away from what melts it, so the fire touches it anew in most steps.
+TEST(Ice, LosesAUnitOfAreaInEachStepThatFireTouchesIt) {
+  TestGame game;
+  game.LoadLevel(TestGame::Level(
+      {kBystander}, {{.type = IceBox, .pos = {20, 40}, .length = 4},
+                     {.type = Wall, .pos = {20, 38.5f}, .length = 10},
+                     {.type = FireBall, .pos = {20, 43}},
+                     {.type = CutHole, .pos = {20, 44}, .length = 8, .radius = 2, ._height = 8}}));
+  game.Wait(8 * kStep);  // eight square units, and the fire has yet to land
+  EXPECT_TRUE(InPlay(0));
+  game.Wait(32 * kStep);
+  EXPECT_FALSE(InPlay(0));
+}
+
 TEST(Ice, MeltsOrShattersInAHintAsItDidWhenRecorded) {
   TestGame game;
   for (const auto& [type, height] : {std::pair{FireBall, 37.0f}, {StoneBall, 55.0f}}) {
