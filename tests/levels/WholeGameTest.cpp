@@ -29,19 +29,49 @@ bool CarryOn(TestGame& game) {
   return false;
 }
 
-TEST(WholeGame, HintsAndContinueLeadThroughEveryLevelOfTheMainTrack) {
-  const LogCapture log;
-  TestGame game;
-  const int levels = Game().localDB->GetNumberOfStageLevels(Rows::kMainTrack);
-  Game().playerData->SetSolutions(levels);
-  game.Tap("Play");
+// Solves the open level and those that Continue leads to, by their hints, until the track ends
+// or `levels` are solved.
+int PlayOnByHints(TestGame& game, int levels) {
   int solved = 0;
   do {
+    const int score = Game().playerData->score;
     game.Tap("Hint");
-    ASSERT_TRUE(game.TraceWholeHint()) << "level " << Game().level.id;
-    ASSERT_EQ(Game().playerData->score, ++solved) << "level " << Game().level.id;
-  } while (CarryOn(game));
-  EXPECT_EQ(solved, levels);
+    if (!game.TraceWholeHint() || Game().playerData->score != score + 1) {
+      ADD_FAILURE() << "level " << Game().level.id << " was not solved by its hint";
+      break;
+    }
+  } while (++solved < levels && CarryOn(game));
+  return solved;
+}
+
+TEST(WholeGame, HintsAndContinueLeadThroughEveryLevelOfBothTracks) {
+  const LogCapture log;
+  TestGame game;
+  const LocalDB& db = *Game().localDB;
+  const int mainLevels = db.GetNumberOfStageLevels(Rows::kMainTrack);
+  const int insaneLevels = db.GetNumberOfStageLevels(Rows::kInsaneTrack);
+  Game().playerData->SetSolutions(mainLevels + insaneLevels);
+
+  game.Tap("Play");
+  ASSERT_EQ(PlayOnByHints(game, mainLevels), mainLevels);
+  ASSERT_TRUE(Shows(game, "Congratulations"));
+  game.Tap("OK");
+  game.Wait(1);
+  ASSERT_TRUE(Shows(game, "INSANE LEVELS"));
+  game.Tap("OK");
+  game.Wait(1);
+  EXPECT_EQ(UIManager::state, GameState::stageView);
+
+  game.Tap("Back");
+  game.Wait(1);
+  game.Tap("Insane");
+  game.Wait(1);
+  ASSERT_EQ(UIManager::state, GameState::insaneView);
+  game.Tap(fmt::format("level {}", GameGlobals::first_insane_level_id));
+  game.Wait(1);
+  ASSERT_EQ(UIManager::state, GameState::gameView);
+  EXPECT_EQ(PlayOnByHints(game, insaneLevels), insaneLevels);
+  EXPECT_EQ(db.GetNumberOfSolvedLevels(Rows::kInsaneTrack), insaneLevels);
   EXPECT_THAT(log.problems(), testing::IsEmpty());
 }
 
