@@ -31,8 +31,9 @@ CREATE TABLE LevelFeedback (
   unread        INTEGER DEFAULT 0
 );
 
+-- Keyed by both, since a level holds several coins as well as its daily reward.
 CREATE TABLE CollectedCoin (
   level_id INTEGER,
-  coin_id  INTEGER,  -- -1 is the level's daily reward
+  coin_id  INTEGER,  -- the coin's obstacle index; -1 is the level's daily reward
   PRIMARY KEY (level_id, coin_id)
 );

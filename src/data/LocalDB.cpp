@@ -14,9 +14,8 @@
 
 namespace {
 
-// How far back the editor's syncs reach once an update has replaced the content.
+// How far back the showroom's sync reaches once an update has replaced the content.
 constexpr int kShowroomDays = 365;
-constexpr int kOwnLevelsDays = 14;
 
 void Guard(auto& handler, const std::shared_ptr<const void>& owner) {
   if (handler) handler = WhileAlive(owner, std::move(handler));
@@ -58,10 +57,9 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
     std::error_code ignored;
     std::filesystem::remove(platform.dataFolder / "LocalDBtemp.db", ignored);
     preferences.SetString("recent_levels", DaysFromNow(-kShowroomDays));
-    preferences.SetString("my_levels", DaysFromNow(-kOwnLevelsDays));
-  }
-  // Unlike a release, a rebuild does not hold what the server had sent, so we ask for it again.
-  if (repackaged && lastVersion == version) {
+    // The package is older than what the player may have synced, and whatever the server sent went
+    // with the old content: a stage released since the package was made, and the designer's own
+    // levels in review. So the syncs start over, as on a first start.
     playerDB_->ExecuteNonQuery("DELETE FROM Version");
     preferences.DeleteKey("my_levels");
   }

@@ -34,6 +34,7 @@ TEST_F(DatabaseFiles, AnUpdateReplacesTheContentButForDrafts) {
   AddStage(1, 1, 1);
   db->DidSolveLevel(101);
   db->UpdateVersion("levels", "2024-01-01 00:00:00");
+  platform->preferences.SetString("my_levels", "2024-01-01 00:00:00");
   for (const int id : {7, 8}) {
     db->InsertNewLevel(id, 0, 0, LevelState::Ready);
     db->UpdateLevelData(id, "it's mine", id == 8);
@@ -48,13 +49,12 @@ TEST_F(DatabaseFiles, AnUpdateReplacesTheContentButForDrafts) {
   EXPECT_EQ(db->GetLevelForID(7).value().leveldata, "it's mine");
   EXPECT_EQ(db->GetLevelSolution(7).value().solution, "hint");
   EXPECT_TRUE(db->IsLevelSolved(101));
-  EXPECT_EQ(db->GetVersion("levels"), "2024-01-01 00:00:00");
+  // Level 101 came from the server after the package was made, so it is asked for again.
+  EXPECT_EQ(db->GetVersion("levels"), LocalDB::kNeverSynced);
+  EXPECT_FALSE(platform->preferences.HasKey("my_levels"));
   EXPECT_FALSE(fs::exists(InDataFolder("LocalDBtemp.db")));
-  const auto daysAgo = [&](int days) {
-    return Dates::Format(platform.clock.Now() - std::chrono::days(days));
-  };
-  EXPECT_EQ(platform->preferences.GetString("recent_levels"), daysAgo(365));
-  EXPECT_EQ(platform->preferences.GetString("my_levels"), daysAgo(14));
+  EXPECT_EQ(platform->preferences.GetString("recent_levels"),
+            Dates::Format(platform.clock.Now() - std::chrono::days(365)));
 }
 
 TEST_F(DatabaseFiles, AChangedPackageIsAnUpdateOnce) {
