@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/UiSystem.h"
 #include "platform/Input.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void EditorCamera::Zoom() {
   const Input& input = engine().input();
   const float step = input.scroll() * kAxisPerNotch * kZoomSpeed * time().delta;
   if (step == 0.0f || engine().ui().IsPointerOverWindow(input.pointer())) return;
+  const Vec3 target = MainCamera().ScreenToWorld(input.pointer());
+  Log::Debug(" scrollWheel:{} srcollTo:({}, {})", input.scroll(), target.x, target.y);
   step > 0.0f ? ZoomIn(input.pointer(), 2 * step) : ZoomOut(-2 * step);
 }
 

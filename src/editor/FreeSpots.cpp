@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "util/Log.h"
 #include "util/TQRandom.h"
 
 namespace FreeSpots {
@@ -45,8 +46,11 @@ bool CheckCircularIntersect(const SceneObject* own, Vec2 pos, float radius) {
 
 Vec2 FindFreePosNear(Vec2 pos, float radius) {
   const float step = 2 * radius;
-  while (!IsFree(pos, radius)) (pos.x + step < Field::kWidth - radius ? pos.x : pos.y) += step;
-  return pos;
+  for (int tryNum = 0;; ++tryNum) {
+    Log::Debug("FindFreePosNear {},{} try:{}", pos.x, pos.y, tryNum);
+    if (IsFree(pos, radius)) return pos;
+    (pos.x + step < Field::kWidth - radius ? pos.x : pos.y) += step;
+  }
 }
 
 Vec2 FindFreePos(float radius) {

@@ -21,7 +21,10 @@ struct FeaturedCreator {
   int user_id;
   std::string_view name;
 };
-constexpr std::array<FeaturedCreator, 0> kFeaturedCreators{};
+constexpr std::array kFeaturedCreators{
+    // The levels that ship with the game belong to no account.
+    FeaturedCreator{0, "Pobrix"},
+};
 
 struct LocalTime {
   std::string day;   // "yyyy-MM-dd"

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Input.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ Vec2 EditorHandleScript::PlaceGrip(State grip) const {
 // ---- Dragging
 
 void EditorHandleScript::StartGrab(State newState, Vec2 pointer) {
+  Log::Debug("Start Grab:{}", target_.obstacle ? NameOf(target_.obstacle->type) : "");
   LevelEditor::instance->selected = target_;
   movedTo_ = originalDragPos_ = Centre();
   drag_.grab = drag_.pointer = pointer - originalDragPos_;

@@ -9,6 +9,7 @@
 #include "editor/LevelEditor.h"
 #include "editor/handles/HandleShapes.h"
 #include "editor/panels/PanelLayout.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -115,7 +116,9 @@ void SetupParameters(Obstacle& obstacle) {
     case Balloon:
       row.Label(Number("Radius", obstacle.ballRadius()));
       PocketToggle(row, obstacle.radius);
-      row.Toggle("Sticky", obstacle.special);
+      if (const bool was = obstacle.special; row.Toggle("Sticky", obstacle.special)) {
+        Log::Debug("GUI.changed,special={} --> {}", was, obstacle.special);
+      }
       return;
     case Accelerator:
       row.Label(Rot(obstacle));
@@ -175,7 +178,10 @@ bool SetupObstacleRows(const std::shared_ptr<Obstacle>& obstacle) {
   row.Label(fmt::format("{}. {}", i + 1, NameOf(obstacle->type)));
   row.AlignRight({"Duplicate", "Remove"});
   if (row.Button("Duplicate")) {
-    Editor().DuplicateObstacle(*obstacle)->pos.x += kDuplicateShift;
+    Log::Debug("height of sel obj:{}", obstacle->height());
+    const std::shared_ptr<Obstacle> copy = Editor().DuplicateObstacle(*obstacle);
+    copy->pos.x += kDuplicateShift;
+    Log::Debug("height of dup:{}", copy->height());
     listChanged = true;
   }
   if (row.Button("Remove")) {

@@ -192,6 +192,26 @@ TEST(LevelList, OwnLevelsShowTheirState) {
                                        "Not qualified", "Ready", "5"));
 }
 
+TEST(LevelList, AStagesLevelsAreCreditedToTheGameOrTheirDesigner) {
+  TestGame game;
+  LocalDB& db = *Game().localDB;
+  LevelList list(db);
+  list.SelectTab(SearchSelection::stages);
+  list.SelectPicker(Rows::kMainTrack);
+  list.Refresh();
+  ASSERT_FALSE(list.rows().empty());
+  const int shipped = *list.rows().front().level_id;
+
+  LocalDB::Level level = *db.GetLevelForID(shipped);
+  level.creator = 77;
+  level.leveldata = R"({"creator":"Zoë"})";
+  db.UpdateLevel(level);
+  list.Invalidate();
+  list.Refresh();
+  EXPECT_EQ(list.rows().front().text, "Zoë");
+  EXPECT_EQ(list.rows().at(1).text, "Pobrix");
+}
+
 TEST(LevelList, StepsThroughTheStagesOfATrack) {
   constexpr int kTrack = 7;
   TestGame game;
