@@ -214,7 +214,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   Handle<AudioSource> musicSource;
   Handle<Animator> restartButtonAnim;  // "Idle" and "Alert"; the game view sets it
 
-  int deepLinkLevelID = 0;
+  int deepLinkLevelID = 0;  // while the player is on the level that a link opened
   bool halloweenTrick = false;
   bool halloweenTreat = false;
   double halloweenTrickExpireTime = 0.0;  // game time; 0 for never

@@ -51,6 +51,9 @@ void GameManager::StartLevel(int level_id) {
 }
 
 void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+  // A linked level is a one-off only until the player goes on to another one. Reached again on
+  // the track, it leads on like any other.
+  if (level_id != deepLinkLevelID) deepLinkLevelID = 0;
   LoadLevel(level_id);
   playerData->EnterNewLevel(level, *localDB);
   // Entering the game view builds the level; being there already does not.

@@ -120,6 +120,8 @@ void TQAnalyticsManager::ReportNewDay() {
   LogCustomEvent("NewDay", {{"level", level}, {"day", day_}});
   if (std::ranges::count(kRetentionDays, day_) == 0) return;
   LogCustomEvent(fmt::format("NewDay{}", day_), {{"level", level}});
+  // A phone would also send this to a design-event service. The desktop game has none, and the
+  // publisher has the same figure from the event above.
   Log::Debug("Design event: D{}-level {}", day_, level);
 }
 
@@ -216,6 +218,7 @@ void TQAnalyticsManager::LogException(std::string msg) {
   localDB_.Post("log_exception.php", localDB_.UserForm().AddField("msg", std::move(msg)));
 }
 
+// Nothing on the desktop attributes installs to campaigns, so the token goes to the log only.
 void TQAnalyticsManager::LogAttributionEvent(std::string_view /*name*/, std::string_view token) {
   Log::Debug("Attribution event: {}", token);
 }

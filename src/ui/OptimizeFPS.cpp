@@ -86,6 +86,8 @@ void OptimizeFPS::OnFirstFrame() {
     miniLogText_ = CreateText("banner", Place::At({0.69f, 0.18f}, {180.0f, 80.0f}), "Banner State",
                               13.0f, Rgb(0x0000ff));
   }
+  // Every machine draws through the same GL ES 3.0, so no graphics interface marks one as weak
+  // before its frame rate does.
   UpdateForQuality(NearestQuality(platform().preferences.GetInt(kQualityKey)));
   if (showsFPS()) StartShowFPS();
 }

@@ -182,6 +182,7 @@ void UIManager::NextLevelTapped() {
 void UIManager::LevelCellTapped(int level_id) {
   Log::Debug("Level cell tapped:{}", level_id);
   Hide<StageView, InsaneView>();
+  Game().deepLinkLevelID = 0;  // a cell is the track's way in, also to the level a link opened
   Game().SwitchToLevel(level_id, false);
 }
 

@@ -53,13 +53,26 @@ TEST(LevelCompleteView, TheEndOfAStageBringsUpThePicker) {
   EXPECT_FALSE(game.Offers("Continue"));
 }
 
-TEST(LevelCompleteView, ALinkedLevelLeadsNowhereButHome) {
+TEST(LevelCompleteView, ALinkedLevelLeadsNowhereButHomeUntilTheTrackComesToIt) {
+  const std::string link = fmt::format("pobrix://open?level_id={}", kFirst + 1);
   TrackGame game;
-  game.StartLevel(kFirst);
-  Game().deepLinkLevelID = kFirst;
-  game.Solve();
-  EXPECT_FALSE(game.Offers("Continue"));
+  const auto solvedOffersContinue = [&game] {
+    game.Solve();
+    return game.Offers("Continue");
+  };
+  game.OpenLink(link);
+  EXPECT_FALSE(solvedOffersContinue());
   EXPECT_TRUE(game.Offers("Home"));
+
+  game.StartLevel(kFirst + 1);
+  EXPECT_TRUE(solvedOffersContinue()) << "from its cell";
+
+  game.OpenLink(link);
+  EXPECT_FALSE(solvedOffersContinue());
+  game.StartLevel(kFirst);
+  EXPECT_TRUE(solvedOffersContinue());
+  game.Tap("Continue");
+  EXPECT_TRUE(solvedOffersContinue()) << "from the level before it";
 }
 
 TEST(DailyPanel, PaysOnceHoweverOftenItIsTapped) {
