@@ -1,5 +1,6 @@
 #include "ui/hud/GameView.h"
 
+#include "drive/StateReport.h"
 #include "editor/AdminSettingsView.h"
 #include "game/hud/TrackGame.h"
 
@@ -153,6 +154,20 @@ TEST(SkipButton, ShrinksAtTheFirstTouchAndStillEarnsAFreeHint) {
   game.Wait(TrackGame::kVideoTime);
   EXPECT_TRUE(Game().isPlayingSolution);
   EXPECT_EQ(game.hints(), hints);
+}
+
+// A stroke from the top edge of the screen starts on the skip button, and digs once it moves on.
+TEST(SkipButton, AStrokeThatBeginsOnItShrinksItOnceItDigs) {
+  TrackGame game({.cohort = "Solution1"});
+  game.StartLevel(kFirst);
+  game.Wait(2.2);
+  ASSERT_TRUE(game.Shows("Free Solution"));
+  const float sand = SandArea();
+  game.Dig({{20, 71.5f}, {20, 64}});
+  ASSERT_LT(SandArea(), sand);
+  game.Wait(1.1);
+  EXPECT_FALSE(game.Shows("Free Solution"));
+  EXPECT_FALSE(Game().isPlayingSolution);
 }
 
 TEST(SkipButton, LeavingWhileItSlidesDoesNotStrandIt) {
