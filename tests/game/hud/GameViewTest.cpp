@@ -24,6 +24,27 @@ TEST(GameView, ThePlateNamesTheLevelUntilTheFirstTouch) {
   EXPECT_THAT(log.problems(), testing::IsEmpty());
 }
 
+TEST(GameView, BackLeadsToWhereTheLevelWasChosenAndDropsAHalfRecordedHint) {
+  TrackGame game;
+  for (const GameState from : {GameState::stageView, GameState::insaneView, GameState::mainView}) {
+    SCOPED_TRACE(NameOf(from));
+    UIManager::StateDidChange(from);
+    UIManager::instance->LevelCellTapped(kFirst);
+    ASSERT_EQ(UIManager::state, GameState::gameView);
+    game.Wait(0.5);
+    game.Tap("Back");
+    EXPECT_EQ(UIManager::state, from);
+  }
+
+  game.StartLevel(kFirst);
+  Game().BeginRecordSolution();
+  game.Dig({{20, 60}, {20, 40}});
+  game.Tap("Back");
+  EXPECT_FALSE(Game().isRecordingSolution);
+  EXPECT_FALSE(game.db().GetLevelSolution(kFirst));
+  EXPECT_EQ(UIManager::state, GameState::mainView);
+}
+
 TEST(GameView, AHintCostsOneAndThenStaysUnlocked) {
   TrackGame game;
   game.StartLevel(kFirst);
