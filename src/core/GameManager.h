@@ -295,7 +295,8 @@ class GameManager : public Component, public Singleton<GameManager> {
   double startShowInterstitialTime_ = 0.0;  // real time
   double lastInterstitialTime_ = 0.0;
 
-  Vec2 fromTouchPos_;  // pixels
+  Vec2 fromTouchPos_;               // pixels
+  bool touchReachedLevel_ = false;  // the latest touch has got past the controls
   Handle<AudioSource> sandLoopSource_;
   Handle<TutorialHand> tutHand_;
   Handle<SceneObject> marker_;

@@ -42,8 +42,10 @@ void GameManager::HandleTouch(const Touch& touch) {
   if (engine().ui().BeganOnWindow(touch.finger)) return;
   if (FullScreenAd::instance->active()) return;
 
-  const bool began = touch.phase == TouchPhase::Began;
-  if (began) fromTouchPos_ = touch.position;
+  if (touch.phase == TouchPhase::Began) {
+    fromTouchPos_ = touch.position;
+    touchReachedLevel_ = false;
+  }
   if (glm::distance(touch.position, fromTouchPos_) < kTapSlop &&
       engine().ui().IsPointerOverUi(touch.position)) {
     return tutHand_->SetPressed(false);
@@ -51,7 +53,8 @@ void GameManager::HandleTouch(const Touch& touch) {
 
   if (touch.IsLifting()) return EndTouch();
   if (touch.phase == TouchPhase::Stationary) return tutHand_->SetPressed(false);
-  if (began) BeginTouch();
+  // A stroke from the top edge begins on a button, and touches the level only once it digs.
+  if (!std::exchange(touchReachedLevel_, true)) BeginTouch();
 
   const auto onField = [this](Vec2 screenPos) -> Vec2 {
     return MainCamera().ScreenToWorld(isRecordingSolution ? LimitPosInsideDiggableArea(screenPos)
@@ -61,7 +64,8 @@ void GameManager::HandleTouch(const Touch& touch) {
   if (isPlayingSolution) return FollowStroke(finger);
   if (isRecordingSolution) CurrentSection()->dragList.emplace_back(finger);
 
-  const Vec2 from = began ? finger : onField(touch.position - touch.delta);
+  const Vec2 from =
+      touch.phase == TouchPhase::Began ? finger : onField(touch.position - touch.delta);
   tutHand_->ShowAt(finger);
   tutHand_->SetPressed(
       CutRoundedLine(from, finger, GameGlobals::cutRadius, OptimizeFPS::instance->throwsCrumbs()));

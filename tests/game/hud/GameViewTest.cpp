@@ -1,5 +1,6 @@
 #include "ui/hud/GameView.h"
 
+#include "drive/StateReport.h"
 #include "editor/AdminSettingsView.h"
 #include "game/hud/TrackGame.h"
 
@@ -21,6 +22,27 @@ TEST(GameView, ThePlateNamesTheLevelUntilTheFirstTouch) {
   game.Tap("Back");
   EXPECT_EQ(UIManager::state, GameState::mainView);
   EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
+TEST(GameView, BackLeadsToWhereTheLevelWasChosenAndDropsAHalfRecordedHint) {
+  TrackGame game;
+  for (const GameState from : {GameState::stageView, GameState::insaneView, GameState::mainView}) {
+    SCOPED_TRACE(NameOf(from));
+    UIManager::StateDidChange(from);
+    UIManager::instance->LevelCellTapped(kFirst);
+    ASSERT_EQ(UIManager::state, GameState::gameView);
+    game.Wait(0.5);
+    game.Tap("Back");
+    EXPECT_EQ(UIManager::state, from);
+  }
+
+  game.StartLevel(kFirst);
+  Game().BeginRecordSolution();
+  game.Dig({{20, 60}, {20, 40}});
+  game.Tap("Back");
+  EXPECT_FALSE(Game().isRecordingSolution);
+  EXPECT_FALSE(game.db().GetLevelSolution(kFirst));
+  EXPECT_EQ(UIManager::state, GameState::mainView);
 }
 
 TEST(GameView, AHintCostsOneAndThenStaysUnlocked) {
@@ -153,6 +175,20 @@ TEST(SkipButton, ShrinksAtTheFirstTouchAndStillEarnsAFreeHint) {
   game.Wait(TrackGame::kVideoTime);
   EXPECT_TRUE(Game().isPlayingSolution);
   EXPECT_EQ(game.hints(), hints);
+}
+
+// A stroke from the top edge of the screen starts on the skip button, and digs once it moves on.
+TEST(SkipButton, AStrokeThatBeginsOnItShrinksItOnceItDigs) {
+  TrackGame game({.cohort = "Solution1"});
+  game.StartLevel(kFirst);
+  game.Wait(2.2);
+  ASSERT_TRUE(game.Shows("Free Solution"));
+  const float sand = SandArea();
+  game.Dig({{20, 71.5f}, {20, 64}});
+  ASSERT_LT(SandArea(), sand);
+  game.Wait(1.1);
+  EXPECT_FALSE(game.Shows("Free Solution"));
+  EXPECT_FALSE(Game().isPlayingSolution);
 }
 
 TEST(SkipButton, LeavingWhileItSlidesDoesNotStrandIt) {

@@ -1,7 +1,9 @@
 #include "ui/hud/LevelCompleteView.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/TestTracks.h"
 #include "game/hud/TrackGame.h"
+#include "support/LoopbackServer.h"
 #include "ui/stages/StageView.h"
 
 namespace {
@@ -73,6 +75,36 @@ TEST(LevelCompleteView, ALinkedLevelLeadsNowhereButHomeUntilTheTrackComesToIt) {
   EXPECT_TRUE(solvedOffersContinue());
   game.Tap("Continue");
   EXPECT_TRUE(solvedOffersContinue()) << "from the level before it";
+}
+
+// Not when it is solved again, and not for the insane track.
+TEST(LevelCompleteView, TheFirstSolveOfTheMainTracksLastLevelIsCelebratedAndReported) {
+  LoopbackServer server;
+  server.HandleOthers([](const auto&) { return LoopbackServer::Reply{.text = R"({"error":0})"}; });
+  TestGame game({.serverUrl = server.url(), .serverSecret = "00"});
+  game.Settle();
+  using TestTracks::LevelId;
+  TestTracks::Install(game, {{.id = 1, .levels = 2}, {.id = 2, .levels = 1, .track = 2}});
+  TestTracks::Solve(1, 1);
+  Game().localDB->UnlockLevel(LevelId(2, 1));
+
+  const struct {
+    int level;
+    bool celebrated;
+  } plays[] = {{LevelId(2, 1), false}, {LevelId(1, 2), true}, {LevelId(1, 2), false}};
+  for (const auto& [level, celebrated] : plays) {
+    game.StartLevel(level);
+    ASSERT_TRUE(TestTracks::Win(game));
+    game.Wait(1);
+    const auto texts = game.engine().ui().VisibleTexts();
+    EXPECT_EQ(std::ranges::count(texts, "Congratulations"), celebrated ? 1 : 0) << level;
+    if (celebrated) game.Tap("OK");
+    game.Settle();
+  }
+  const auto reports = server.requests("report_levels_solved.php");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].Field("user_id"), Game().localDB->user_id);
+  EXPECT_EQ(reports[0].Field("levels"), "2");
 }
 
 TEST(DailyPanel, PaysOnceHoweverOftenItIsTapped) {
