@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
@@ -61,6 +62,11 @@ class PhysicsWorld {
   // the normal against the ray. `direction` may have any length but 0.
   std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                 const QueryFilter& filter = {}) const;
+
+  // The nearest collider along `direction` and the nearest against it, as two Raycasts would
+  // find them, for about the cost of one.
+  std::pair<std::optional<RayHit>, std::optional<RayHit>> RaycastBothWays(
+      Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter = {}) const;
 
   // Every collider that the figure touches, once each, the oldest first.
   std::vector<Collider*> OverlapCircle(Vec2 center, float radius,
