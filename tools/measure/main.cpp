@@ -41,7 +41,7 @@ constexpr double kFrameBudget = 1.0 / 60.0;  // seconds
 constexpr double kWarmUp = 2.0;     // seconds of game time on the busy level before frames count
 constexpr double kPlayTime = 20.0;  // seconds of game time that count
 constexpr int kFramesPerLevel = 6;  // drawn after each level change, the last one measured
-constexpr int kMemoryEvery = 100;   // level changes
+constexpr int kMenuEvery = 10;      // level changes; the main menu is a level too
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
@@ -181,16 +181,19 @@ void Draw(ScriptedPlayer& player) {
 void MeasurePlay() {
   ScriptedPlayer player(DrawingPlayer());
   player.LoadLevel(BusyLevel::Record());
-  player.Wait(kWarmUp);
 
+  // Drawn from the start, so that the shaders are ready before the frames count.
   std::vector<double> frames;
+  bool counting = false;
   auto lastFrame = Stopwatch::now();
   const Subscription drawing = player.frameEnded.Subscribe([&] {
     Draw(player);
     const auto now = Stopwatch::now();
-    frames.push_back(std::chrono::duration<double>(now - lastFrame).count());
+    if (counting) frames.push_back(std::chrono::duration<double>(now - lastFrame).count());
     lastFrame = now;
   });
+  player.Wait(kWarmUp);
+  counting = true;
   const double start = player.clock.Elapsed();
   player.Play(BusyLevel::Strokes());
   player.Wait(start + kPlayTime - player.clock.Elapsed());
@@ -220,20 +223,32 @@ void MeasureLevelChanges(int changes) {
   }
   if (levels.empty()) throw std::runtime_error("there are no levels");
 
-  fmt::print("{} levels, in turn; memory after every {} changes:\n", levels.size(), kMemoryEvery);
+  fmt::print(
+      "{} levels in turn, and the main menu every {}th time; memory after each round, with the "
+      "same level open:\n",
+      levels.size(), kMenuEvery);
   std::optional<Memory> afterFirstRound;
+  Memory afterLastRound;
+  std::size_t started = 0;
   for (int change = 1; change <= changes; ++change) {
-    player.StartLevel(levels[static_cast<std::size_t>(change - 1) % levels.size()]);
+    const bool toMenu = change % kMenuEvery == 0;
+    if (toMenu) {
+      UIManager::StateDidChange(GameState::mainView);
+    } else {
+      player.StartLevel(levels[started++ % levels.size()]);
+    }
     player.RunFrames(kFramesPerLevel);
     Draw(player);
-    if (change == static_cast<int>(levels.size())) afterFirstRound = ReadMemory();
-    if (change % kMemoryEvery == 0) fmt::print("  {:5}: {}\n", change, Describe(ReadMemory()));
+    if (toMenu || started % levels.size() != 0) continue;
+    afterLastRound = ReadMemory();
+    fmt::print("  round {} (change {}): {}\n", started / levels.size(), change,
+               Describe(afterLastRound));
+    if (!afterFirstRound) afterFirstRound = afterLastRound;
   }
-  if (afterFirstRound && changes > static_cast<int>(levels.size())) {
-    const Memory end = ReadMemory();
-    fmt::print(
-        "growth after the first round of every level: resident {:+.1f} MiB, heap {:+.2f} MiB\n",
-        end.resident - afterFirstRound->resident, end.heap - afterFirstRound->heap);
+  if (afterFirstRound && started >= 2 * levels.size()) {
+    fmt::print("from the first round to the last: resident {:+.1f} MiB, heap {:+.2f} MiB\n",
+               afterLastRound.resident - afterFirstRound->resident,
+               afterLastRound.heap - afterFirstRound->heap);
   }
 }
 
