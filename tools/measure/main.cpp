@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -51,6 +52,13 @@ constexpr std::string_view kMenuShown = "menu shown";
 
 double SecondsSince(Stopwatch::time_point start) {
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+// Seconds of processor time, which a loaded machine stretches far less than it does the wall clock.
+double ProcessorSeconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -195,8 +203,13 @@ void MeasurePlay() {
   player.Wait(kWarmUp);
   counting = true;
   const double start = player.clock.Elapsed();
+  const double mainThread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+  const double allThreads = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
   player.Play(BusyLevel::Strokes());
   player.Wait(start + kPlayTime - player.clock.Elapsed());
+  const auto perFrame = [&](double seconds) {
+    return 1e3 * seconds / static_cast<double>(frames.size());
+  };
 
   double total = 0.0;
   for (const double frame : frames) total += frame;
@@ -208,6 +221,10 @@ void MeasurePlay() {
              1e3 * Percentile(frames, 0.5), 1e3 * Percentile(frames, 0.95),
              1e3 * Percentile(frames, 0.99), 1e3 * Percentile(frames, 1.0));
   fmt::print("frames slower than 1/60 s: {} of {}\n", over, frames.size());
+  // The main thread's share cannot be spread over more cores; the rest is the rasteriser's.
+  fmt::print("processor time a frame: {:.1f} ms on the main thread, {:.1f} ms in all threads\n",
+             perFrame(ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainThread),
+             perFrame(ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - allThreads));
   fmt::print("memory there: {}\n", Describe(ReadMemory()));
 }
 
