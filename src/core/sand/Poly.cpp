@@ -44,7 +44,7 @@ Mesh BevelMesh(const SandPath& path, const SandSeams& seams) {
   const auto n = static_cast<std::uint32_t>(path.size());
   Mesh mesh;
   for (const float z : {kWallSetBack, Poly::depth}) {
-    for (const SandPoint corner : path) {
+    for (const SandPoint& corner : path) {
       const Vec2 point = ToWorld(corner);
       mesh.AddVertex({point, z}, Unit(kWallLight - Vec3(point, z)),
                      TextureCoordinate(point + z * kGrainSlant));
