@@ -31,7 +31,7 @@ void Step(benchmark::State& state, bool solverOnly) {
       run();
       state.SetIterationTime(physics.solverSeconds() - before);
     } else {
-      Timed(state, run);
+      TimedOnThisThread(state, run);
     }
     scene.RunFrameHooks();
     scene.EndFrame();

@@ -84,7 +84,7 @@ class PhysicsWorld {
   // Simulates, moves the objects and delivers the contact reports.
   void Step(float seconds);
 
-  // Real time spent inside Box2D's own step so far, for benchmarks.
+  // The processor time spent inside Box2D's own step so far, for benchmarks.
   double solverSeconds() const;
 
  private:
