@@ -2,6 +2,7 @@
 
 #include "Bench.h"
 #include "core/GameManager.h"
+#include "drive/BusyLevel.h"
 #include "drive/ScriptedPlayer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -12,31 +13,8 @@ constexpr int kSteps = 3000;
 constexpr int kFrames = 200;
 constexpr int kRebuilds = 200;
 
-// Two turbines, a pool of 150 drops, a belt and a fire, all at work.
-LevelData BusyLevel() {
-  using enum ObstacleType;
-  LevelData level;
-  level.ballItems.Add({.startPos = {20, 66}, .basketPos = {34, 12}});
-  for (const Obstacle& obstacle : std::initializer_list<Obstacle>{
-           {.type = CutHole, .pos = {5, 48}, .length = 36, .rotation = 90},
-           {.type = Turbine, .pos = {5, 30}},
-           {.type = CutHole, .pos = {35, 48}, .length = 36, .rotation = 90},
-           {.type = Turbine, .pos = {35, 30}},
-           {.type = WaterHole, .pos = {16, 16}, .length = 16, .radius = 3, ._height = 5.3f},
-           {.type = CutHole, .pos = {20, 38}, .length = 14, .radius = 4},
-           {.type = Belt, .pos = {20, 35}, .length = 12, .offset = 10, ._height = 4},
-           {.type = StoneBall, .pos = {24, 39}},
-           {.type = CutHole, .pos = {20, 53}, .length = 10},
-           {.type = FireBall, .pos = {16, 53}},
-           {.type = Box, .pos = {23, 53}, .length = 4},
-       }) {
-    level.obstacles.Add(obstacle);
-  }
-  return level;
-}
-
 void Open(ScriptedPlayer& player) {
-  player.LoadLevel(BusyLevel());
+  player.LoadLevel(BusyLevel::Record());
   player.Wait(3);
 }
 
@@ -53,7 +31,7 @@ void Step(benchmark::State& state, bool solverOnly) {
       run();
       state.SetIterationTime(physics.solverSeconds() - before);
     } else {
-      Timed(state, run);
+      TimedOnThisThread(state, run);
     }
     scene.RunFrameHooks();
     scene.EndFrame();

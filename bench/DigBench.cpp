@@ -55,7 +55,7 @@ void Dig(benchmark::State& state, int extraRows) {
   Digger digger(extraRows);
   for (auto _ : state) {
     digger.Advance();
-    Timed(state, [&] { digger.Cut(); });
+    TimedOnThisThread(state, [&] { digger.Cut(); });
   }
 }
 
@@ -79,7 +79,7 @@ void dig_floor(benchmark::State& state) {
     for (const Collider* sand : digger.SandAhead()) {
       subjects.push_back(ToClipper(sand->object().Get<Pobrix::Poly>()->path()));
     }
-    Timed(state, [&] {
+    TimedOnThisThread(state, [&] {
       for (const Path& subject : subjects) {
         Clipper clipper;
         clipper.AddPath(subject, ptSubject, true);

@@ -82,7 +82,7 @@ bool GameManager::cutHole(Vec2 cutPosition, Poly& poly, const SandPath& cutterPa
                           float radius) {
   std::vector<SandPath> pieces = Subtract(poly.path(), cutterPath);
   if (pieces.empty()) {
-    poly.object().SetActive(false);
+    poly.DigAway();
     return false;
   }
 

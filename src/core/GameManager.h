@@ -10,6 +10,7 @@
 
 #include "core/Theme.h"
 #include "core/sand/Cutters.h"
+#include "core/sand/Seams.h"
 #include "data/LocalDB.h"
 #include "data/PlayerData.h"
 #include "engine/scene/SceneObject.h"
@@ -202,6 +203,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   Handle<SceneObject> ballsParent;
   Handle<SceneObject> basketsParent;
   std::vector<Handle<SceneObject>> levelObjects;
+  SandSeams sandSeams;  // of this level's sand
   std::vector<Handle<BallScript>> ballList;
   std::vector<Handle<BasketScript>> basketList;
 

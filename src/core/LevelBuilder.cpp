@@ -166,6 +166,8 @@ void GameManager::ApplyLook() {
 }
 
 void GameManager::BuildSand() {
+  sandSeams.Clear();
+  const SandSeams::Batch batch(sandSeams);
   const int rows = levelData->rows() * soilMultiple;
   const bool tallScreen = engine().screenAspect() <= kTallScreenAspect;
   for (int vx = 0; vx < soilColumns * soilMultiple; ++vx) {

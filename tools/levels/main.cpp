@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "core/GameManager.h"
@@ -47,9 +48,26 @@ Resources GatherResources(const fs::path& content, const fs::path& folder) {
   return Resources(folder);
 }
 
+fs::path HintFile(const LevelSource& level, const fs::path& hints) {
+  return hints / fmt::format("{}.hint", level.id());
+}
+
+// Whether the level's hint was recorded after its level file, this program and every other input
+// changed last. A level whose strokes do not solve it has none, and is tried each time.
+bool HasFreshHint(const LevelSource& level, const fs::path& hints,
+                  const std::vector<fs::path>& inputs) {
+  std::error_code missing;
+  const fs::file_time_type recorded = fs::last_write_time(HintFile(level, hints), missing);
+  if (missing) return false;
+  return std::ranges::all_of(
+             inputs,
+             [&](const fs::path& input) { return fs::last_write_time(input) < recorded; }) &&
+         fs::last_write_time(level.file) < recorded;
+}
+
 // A level without a hint fails its test, so the build goes on.
 void Record(ScriptedPlayer& player, const LevelSource& level, const fs::path& hints) {
-  const fs::path file = hints / fmt::format("{}.hint", level.id());
+  const fs::path file = HintFile(level, hints);
   fs::remove(file);
   const std::optional<std::string> hint = LevelTrial(player, level).RecordHint();
   if (!hint) return Log::Warning("{}: its strokes do not solve it", level.file.string());
@@ -88,10 +106,17 @@ bool Check(ScriptedPlayer& player, const LevelSource& level) {
   return faults.empty();
 }
 
+struct Shard {
+  int index = 0;
+  int count = 1;
+};
+
 struct Request {
   fs::path content = "content";
   std::vector<fs::path> paths;
   fs::path hints;
+  Shard shard;
+  std::vector<fs::path> inputs;  // whatever else the hints depend on
   fs::path picture;
   int frames = 0;
   int columns = 7;
@@ -113,8 +138,27 @@ void Picture(ScriptedPlayer& player, const std::vector<LevelSource>& levels,
   }
 }
 
+// The levels whose hints this run records: its share of them, dealt out in turn so that each share
+// gets some of every stage, and of those only the ones whose hints are out of date.
+std::vector<LevelSource> LevelsToRecord(std::vector<LevelSource> levels, const Request& request) {
+  std::vector<fs::path> inputs = request.inputs;
+  inputs.push_back(fs::read_symlink("/proc/self/exe"));
+  std::vector<LevelSource> stale;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (static_cast<int>(i % static_cast<std::size_t>(request.shard.count)) != request.shard.index)
+      continue;
+    if (!HasFreshHint(levels[i], request.hints, inputs)) stale.push_back(std::move(levels[i]));
+  }
+  return stale;
+}
+
 bool Run(const Request& request) {
-  const std::vector<LevelSource> levels = ReadLevels(request.paths);
+  std::vector<LevelSource> levels = ReadLevels(request.paths);
+  const bool recording = request.picture.empty() && !request.hints.empty();
+  if (recording) {
+    levels = LevelsToRecord(std::move(levels), request);
+    if (levels.empty()) return true;
+  }
   const Files::TemporaryFolder folder;
   PlayerDef def{.options = {.language = "en", .country = "US"},
                 .canDraw = !request.picture.empty(),
@@ -154,7 +198,22 @@ int main(int argc, char** argv) {
     return added;
   };
   command("check", "Tell whether each level is fit to ship");
-  command("record", "Record each level's hint")->add_option("--hints", request.hints)->required();
+  CLI::App* record = command("record", "Record the hint of each level whose hint is out of date");
+  record->add_option("--hints", request.hints, "The folder of hints")->required();
+  record->add_option("--inputs", request.inputs, "Further files that the hints depend on");
+  record
+      ->add_option_function<std::string>(
+          "--shard",
+          [&](const std::string& text) {
+            if (std::sscanf(text.c_str(), "%d/%d", &request.shard.index, &request.shard.count) !=
+                    2 ||
+                request.shard.count < 1 || request.shard.index < 0 ||
+                request.shard.index >= request.shard.count) {
+              throw CLI::ValidationError("--shard", "takes I/N, with I from 0 to N - 1");
+            }
+          },
+          "Only every Nth level, from the Ith on")
+      ->type_name("I/N");
   CLI::App* sheet = command("sheet", "Draw the levels side by side, with their solutions");
   sheet->add_option("--output,-o", request.picture, "A PNG file")->required();
   sheet->add_option("--frames", request.frames, "Also this many moments of each solution");

@@ -1,6 +1,7 @@
 #include "core/sand/Poly.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Field.h"
 #include "core/GameManager.h"
@@ -12,8 +13,6 @@
 
 namespace Pobrix {
 namespace {
-
-constexpr int kSide = GameGlobals::soilCellSize / GameGlobals::soilMultiple * kSandScale;
 
 // The walls' normals all aim here, which lights them softly from above.
 constexpr Vec3 kWallLight{20.0f, 70.0f, 24.0f};
@@ -40,11 +39,13 @@ Mesh FaceMesh(const std::vector<Vec2>& points, const std::vector<int>& triangles
   return mesh;
 }
 
-Mesh BevelMesh(const std::vector<Vec2>& points) {
-  const auto n = static_cast<std::uint32_t>(points.size());
+// The walls along the outline, but for those that another piece's walls hide.
+Mesh BevelMesh(const SandPath& path, const SandSeams& seams) {
+  const auto n = static_cast<std::uint32_t>(path.size());
   Mesh mesh;
   for (const float z : {kWallSetBack, Poly::depth}) {
-    for (const Vec2& point : points) {
+    for (const SandPoint& corner : path) {
+      const Vec2 point = ToWorld(corner);
       mesh.AddVertex({point, z}, Unit(kWallLight - Vec3(point, z)),
                      TextureCoordinate(point + z * kGrainSlant));
       mesh.colors.push_back(z < Poly::depth ? kWhite : kDeepTint);
@@ -52,6 +53,7 @@ Mesh BevelMesh(const std::vector<Vec2>& points) {
   }
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t j = (i + 1) % n;
+    if (seams.IsHidden(path[i], path[j])) continue;
     mesh.AddTriangle(i, j, i + n);
     mesh.AddTriangle(j, j + n, i + n);
   }
@@ -71,14 +73,14 @@ void Poly::OnCreate() {
 }
 
 void Poly::CreateMeshAt(int vx, int vy) {
-  const SandPoint corner = SandPoint(vx, vy) * kSide;
-  UpdateMesh({corner, corner + SandPoint(kSide, 0), corner + kSide, corner + SandPoint(0, kSide)});
+  const SandPoint corner = SandPoint(vx, vy) * side;
+  UpdateMesh({corner, corner + SandPoint(side, 0), corner + side, corner + SandPoint(0, side)});
 }
 
 void Poly::UpdateMesh(SandPath outline) {
   // A cut that missed gives the same ring back, perhaps from another point.
   if (std::ranges::is_permutation(outline, path_)) return;
-  path_ = std::move(outline);
+  const SandPath before = std::exchange(path_, std::move(outline));
 
   std::vector<Vec2> points(path_.size());
   std::ranges::transform(path_, points.begin(), ToWorld);
@@ -87,9 +89,16 @@ void Poly::UpdateMesh(SandPath outline) {
   area_ = triangulator.area;
 
   face_->SetMesh(FaceMesh(points, triangles));
-  bevel_->SetMesh(BevelMesh(points));
   collider_->SetOutline(std::move(points), std::move(triangles));
+  Game().sandSeams.Move(*this, before, path_);
 }
+
+void Poly::DigAway() {
+  object().SetActive(false);
+  Game().sandSeams.Move(*this, path_, {});
+}
+
+void Poly::RefreshWalls() { bevel_->SetMesh(BevelMesh(path_, Game().sandSeams)); }
 
 }  // namespace Pobrix
 

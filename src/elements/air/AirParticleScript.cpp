@@ -107,12 +107,14 @@ std::optional<Vec2> AirParticleScript::Steer(Vec2 heading, float speed) const {
 
 void AirParticleScript::KeepToLane(Vec2 heading, float speed) {
   const Vec2 position = object().xy();
-  const auto edge = [&](Vec2 side) {
-    const auto wall = engine().physics().Raycast(position, side, kMaxSpread, kSeen);
-    return wall ? wall->point : position + speed * kOpenSpreadPerSpeed * side;
+  const Vec2 side = Perpendicular(heading);
+  const auto [leftWall, rightWall] =
+      engine().physics().RaycastBothWays(position, side, kMaxSpread, kSeen);
+  const auto edge = [&](const std::optional<RayHit>& wall, Vec2 toward) {
+    return wall ? wall->point : position + speed * kOpenSpreadPerSpeed * toward;
   };
-  const Vec2 right = edge(-Perpendicular(heading));
-  const Vec2 left = edge(Perpendicular(heading));
+  const Vec2 right = edge(rightWall, -side);
+  const Vec2 left = edge(leftWall, side);
   const Vec2 lane = (right + left) / 2.0f + lane_ * kLaneWidth * (right - left);
   object().SetXY(glm::mix(position, lane, kLaneForceFactor));
 }

@@ -21,6 +21,51 @@ bool Sees(const QueryFilter& filter, b2Fixture* fixture) {
          (!filter.ignored || filter.ignored != collider.body());
 }
 
+// One ray, and the nearest hit among the fixtures that it has been tried against.
+class RaySearch {
+ public:
+  RaySearch(Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter)
+      : origin_(origin),
+        direction_(Unit(direction)),
+        distance_(std::min(distance, kFarthest)),
+        filter_(filter) {
+    const Vec2 end = origin_ + direction_ * distance_;
+    canHit_ = IsInReach(origin_) && distance_ > 0.0f && glm::distance(origin_, end) > kShortestRay;
+    ray_ = {ToBox2d(origin_), ToBox2d(end), 1.0f};
+  }
+
+  bool CanHit() const { return canHit_; }
+  const b2RayCastInput& ray() const { return ray_; }
+  const std::optional<RayHit>& nearest() const { return nearest_; }
+
+  // How far along the ray, in 0..1, a hit nearer than the nearest so far could still lie.
+  float Try(b2Fixture* fixture) {
+    b2RayCastOutput hit{ToBox2d(-direction_), 0.0f};
+    if (!Sees(filter_, fixture) ||
+        !(fixture->TestPoint(ray_.p1) || fixture->RayCast(&hit, ray_, 0))) {
+      return 1.0f;
+    }
+    const auto& collider = LinkOf<ColliderLink>(fixture);
+    const float along = hit.fraction * distance_;
+    if (!nearest_ ||
+        std::pair(along, collider.id()) <
+            std::pair(nearest_->distance, ColliderLink::Of(*nearest_->collider).id())) {
+      nearest_ = {&collider.owner(), origin_ + direction_ * along, FromBox2d(hit.normal), along};
+    }
+    // A little past the hit, so that an older collider at the same distance is still found.
+    return hit.fraction + b2_linearSlop;
+  }
+
+ private:
+  Vec2 origin_;
+  Vec2 direction_;
+  float distance_;
+  const QueryFilter& filter_;
+  bool canHit_ = false;
+  b2RayCastInput ray_;
+  std::optional<RayHit> nearest_;
+};
+
 // What comes within `radius` of the convex hull of up to four corners.
 std::vector<Collider*> Overlap(Simulation& simulation, std::span<const Vec2> corners, float radius,
                                const QueryFilter& filter) {
@@ -91,31 +136,33 @@ void PhysicsWorld::SetLayerMeetsOnly(int layer, LayerMask others) {
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                             const QueryFilter& filter) const {
-  direction = Unit(direction);
-  distance = std::min(distance, kFarthest);
-  const Vec2 end = origin + direction * distance;
-  if (!IsInReach(origin) || !(distance > 0.0f) || !(glm::distance(origin, end) > kShortestRay)) {
-    return std::nullopt;
+  RaySearch search(origin, direction, distance, filter);
+  if (!search.CanHit()) return std::nullopt;
+  simulation_->Sync();
+  ForFixturesAlong(simulation_->world, search.ray(),
+                   [&](b2Fixture* fixture, const b2RayCastInput& rest) {
+                     return std::min(rest.maxFraction, search.Try(fixture));
+                   });
+  return search.nearest();
+}
+
+std::pair<std::optional<RayHit>, std::optional<RayHit>> PhysicsWorld::RaycastBothWays(
+    Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter) const {
+  RaySearch ahead(origin, direction, distance, filter);
+  RaySearch behind(origin, -direction, distance, filter);
+  if (!ahead.CanHit() || !behind.CanHit()) {
+    return {Raycast(origin, direction, distance, filter),
+            Raycast(origin, -direction, distance, filter)};
   }
   simulation_->Sync();
-
-  std::optional<RayHit> nearest;
-  const b2RayCastInput ray{ToBox2d(origin), ToBox2d(end), 1.0f};
-  ForFixturesAlong(simulation_->world, ray, [&](b2Fixture* fixture, const b2RayCastInput& rest) {
-    b2RayCastOutput hit{ToBox2d(-direction), 0.0f};
-    if (!Sees(filter, fixture) || !(fixture->TestPoint(ray.p1) || fixture->RayCast(&hit, ray, 0))) {
-      return rest.maxFraction;
-    }
-    const auto& collider = LinkOf<ColliderLink>(fixture);
-    const float along = hit.fraction * distance;
-    if (!nearest || std::pair(along, collider.id()) <
-                        std::pair(nearest->distance, ColliderLink::Of(*nearest->collider).id())) {
-      nearest = {&collider.owner(), origin + direction * along, FromBox2d(hit.normal), along};
-    }
-    // A little past the hit, so that an older collider at the same distance is still found.
-    return std::min(rest.maxFraction, hit.fraction + b2_linearSlop);
+  // The two rays lie on one line, so one walk along all of it meets whatever either can hit.
+  const b2RayCastInput line{behind.ray().p2, ahead.ray().p2, 1.0f};
+  ForFixturesAlong(simulation_->world, line, [&](b2Fixture* fixture, const b2RayCastInput& rest) {
+    ahead.Try(fixture);
+    behind.Try(fixture);
+    return rest.maxFraction;
   });
-  return nearest;
+  return {ahead.nearest(), behind.nearest()};
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius,

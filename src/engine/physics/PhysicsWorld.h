@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
@@ -62,6 +63,11 @@ class PhysicsWorld {
   std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                 const QueryFilter& filter = {}) const;
 
+  // The nearest collider along `direction` and the nearest against it, as two Raycasts would
+  // find them, for about the cost of one.
+  std::pair<std::optional<RayHit>, std::optional<RayHit>> RaycastBothWays(
+      Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter = {}) const;
+
   // Every collider that the figure touches, once each, the oldest first.
   std::vector<Collider*> OverlapCircle(Vec2 center, float radius,
                                        const QueryFilter& filter = {}) const;
@@ -78,7 +84,7 @@ class PhysicsWorld {
   // Simulates, moves the objects and delivers the contact reports.
   void Step(float seconds);
 
-  // Real time spent inside Box2D's own step so far, for benchmarks.
+  // The processor time spent inside Box2D's own step so far, for benchmarks.
   double solverSeconds() const;
 
  private:

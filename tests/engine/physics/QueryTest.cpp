@@ -29,6 +29,32 @@ TEST_F(QueryTest, RayFindsTheNearestThatPassesTheFilter) {
   EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 8.9f, others));
 }
 
+TEST_F(QueryTest, RaysBothWaysFindWhatTwoRaysFind) {
+  for (int x = 0; x < 12; ++x) {
+    AddBox({3.0f * x, 0.5f * (x % 3)}, {1.5f, 1.0f + x % 2}).object().SetAngle(15.0f * x);
+  }
+  AddBox({10, 0}, {1, 1}).SetTrigger(true);
+  const QueryFilter filter = QueryFilter().WithTriggers();
+  int hits = 0;
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 origin{0.6f * i, std::sin(i * 0.7f)};
+    const Vec2 direction = Direction(37.0f * i);
+    const float distance = 1.0f + (i % 7);
+    const auto [ahead, behind] = physics.RaycastBothWays(origin, direction, distance, filter);
+    for (const auto& [found, expected] :
+         {std::pair(ahead, physics.Raycast(origin, direction, distance, filter)),
+          std::pair(behind, physics.Raycast(origin, -direction, distance, filter))}) {
+      ASSERT_EQ(found.has_value(), expected.has_value()) << "ray " << i;
+      if (!found) continue;
+      ++hits;
+      EXPECT_EQ(found->collider, expected->collider) << "ray " << i;
+      EXPECT_EQ(found->distance, expected->distance) << "ray " << i;
+      EXPECT_EQ(found->normal, expected->normal) << "ray " << i;
+    }
+  }
+  EXPECT_GT(hits, 40);
+}
+
 TEST_F(QueryTest, OverlapsGiveEachColliderOnceTheOldestFirst) {
   Collider* right = &AddPolygon(RaggedGround(10, 20));
   Collider* left = &AddPolygon(RaggedGround(0, 10));

@@ -1,5 +1,6 @@
 #include "engine/physics/box2d/ContactTracker.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/physics/Collision.h"
@@ -15,6 +16,13 @@ namespace {
 bool IsDynamic(const b2Body& body) { return body.GetType() == b2_dynamicBody; }
 
 bool IsStirring(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsAwake(); }
+
+bool HasTrigger(const b2Body& body) {
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) return true;
+  }
+  return false;
+}
 
 // To the collider's object, and to its body's if that is another.
 template <class News>
@@ -44,10 +52,7 @@ void ContactTracker::Collect() {
   for (b2Contact* each = simulation_.world.GetContactList(); each; each = each->GetNext()) {
     if (each->IsTouching()) Touch(each->GetFixtureA(), each->GetFixtureB());
   }
-  for (BodyLink* link : simulation_.bodies) {
-    b2Body& body = link->box2d();
-    if (!IsDynamic(body) && IsStirring(body) && body.IsEnabled()) CollectUndrivenTriggers(body);
-  }
+  CollectUndrivenTriggers();
   // Now, before a report thaws or wakes anything.
   for (Pair* pair : pairs_) pair->onHold = pair->touchedIn != step_ && IsOnHold(*pair);
 }
@@ -87,19 +92,65 @@ ContactTracker::Pair& ContactTracker::Touch(b2Fixture* first, b2Fixture* second)
   return pair;
 }
 
-// Box2D makes no contacts unless one body is dynamic.
-void ContactTracker::CollectUndrivenTriggers(b2Body& body) {
+// Box2D makes no contacts unless one body is dynamic, so a moving body that it does not drive
+// finds here the others that it does not drive either, where one of the two is a trigger. Every
+// search of the tree costs about the same however little it finds, and a belt is many such bodies,
+// so those without a trigger of their own share one search for the triggers near any of them. What
+// each fixture's own search would have found is what of these overlaps it, in the same order.
+void ContactTracker::CollectUndrivenTriggers() {
+  undriven_.clear();
+  std::optional<b2AABB> reach;
+  for (BodyLink* link : simulation_.bodies) {
+    b2Body& body = link->box2d();
+    if (IsDynamic(body) || !IsStirring(body) || !body.IsEnabled() || !body.GetFixtureList())
+      continue;
+    undriven_.push_back(&body);
+    if (HasTrigger(body)) continue;
+    for (const b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
+      if (!reach) reach = own->GetAABB(0);
+      reach->Combine(own->GetAABB(0));
+    }
+  }
+  if (undriven_.empty()) return;
+
+  triggersNear_.clear();
+  if (reach) {
+    ForFixturesNearWithBounds(simulation_.world, *reach,
+                              [&](b2Fixture* other, const b2AABB& bounds) {
+                                if (other->IsSensor() && !IsDynamic(*other->GetBody()))
+                                  triggersNear_.push_back({other, bounds});
+                              });
+  }
+  for (b2Body* body : undriven_) {
+    if (!HasTrigger(*body)) {
+      TouchOverlapping(*body, triggersNear_);
+      continue;
+    }
+    b2AABB own = body->GetFixtureList()->GetAABB(0);
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      own.Combine(fixture->GetAABB(0));
+    }
+    fixturesNear_.clear();
+    ForFixturesNearWithBounds(simulation_.world, own, [&](b2Fixture* other, const b2AABB& bounds) {
+      if (other->GetBody() != body && !IsDynamic(*other->GetBody())) {
+        fixturesNear_.push_back({other, bounds});
+      }
+    });
+    TouchOverlapping(*body, fixturesNear_);
+  }
+}
+
+void ContactTracker::TouchOverlapping(b2Body& body, std::span<const Neighbour> neighbours) {
   for (b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
-    ForFixturesNear(simulation_.world, own->GetAABB(0), [&](b2Fixture* other) {
-      const b2Body& otherBody = *other->GetBody();
-      if ((own->IsSensor() || other->IsSensor()) && &otherBody != &body && !IsDynamic(otherBody) &&
+    for (const auto& [other, bounds] : neighbours) {
+      if ((own->IsSensor() || other->IsSensor()) && b2TestOverlap(bounds, own->GetAABB(0)) &&
           simulation_.LayersMeet(LinkOf<ColliderLink>(own).layer(),
                                  LinkOf<ColliderLink>(other).layer()) &&
           b2TestOverlap(own->GetShape(), 0, other->GetShape(), 0, body.GetTransform(),
-                        otherBody.GetTransform())) {
+                        other->GetBody()->GetTransform())) {
         Touch(own, other);
       }
-    });
+    }
   }
 }
 

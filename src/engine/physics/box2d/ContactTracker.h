@@ -1,9 +1,12 @@
 #pragma once
 
+#include <box2d/b2_collision.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -45,7 +48,10 @@ class ContactTracker : public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold*) override;
 
   Pair& Touch(b2Fixture* first, b2Fixture* second);
-  void CollectUndrivenTriggers(b2Body& body);
+  using Neighbour = std::pair<b2Fixture*, b2AABB>;  // with the bounds that the tree keeps for it
+
+  void CollectUndrivenTriggers();
+  void TouchOverlapping(b2Body& body, std::span<const Neighbour> neighbours);
 
   // Whether the pair goes on.
   bool Advance(Pair& pair);
@@ -57,4 +63,8 @@ class ContactTracker : public b2ContactListener {
   std::uint64_t step_ = 1;
   std::unordered_map<std::uint64_t, Pair> pairsByKey_;
   std::vector<Pair*> pairs_;  // in the order they met
+  // Kept only for their room.
+  std::vector<b2Body*> undriven_;
+  std::vector<Neighbour> triggersNear_;
+  std::vector<Neighbour> fixturesNear_;
 };

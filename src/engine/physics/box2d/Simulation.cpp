@@ -89,14 +89,14 @@ void Simulation::RefreshShapes() {
 
 void Simulation::Solve(float seconds) {
   const bool jointed = world.GetJointCount() > 0;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadClock::now();
   // After a change of type or filter Box2D would look for contacts only at the end of the step,
   // and a thawed body would sink into the ground meanwhile.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.SetContinuousPhysics(world.GetContactCount() <= kMostSweptContacts);
   world.Step(seconds, std::max(velocityIterations, jointed ? kJointVelocityIterations : 1),
              std::max(positionIterations, jointed ? kJointPositionIterations : 1));
-  solverTime_ += std::chrono::steady_clock::now() - start;
+  solverTime_ += ThreadClock::now() - start;
 }
 
 void Simulation::WritePoses() {

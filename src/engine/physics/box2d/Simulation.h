@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/box2d/ContactTracker.h"
 #include "engine/physics/box2d/Link.h"
+#include "util/ThreadClock.h"
 
 class BodyLink;
 class Component;
@@ -60,7 +61,7 @@ class Simulation : private b2ContactFilter {
   std::array<LayerMask, LayerMask::kLayerCount> layersMet_;
   bool layersChanged_ = false;
   bool writingPoses_ = false;
-  std::chrono::steady_clock::duration solverTime_{};
+  ThreadClock::duration solverTime_{};
 };
 
 // Makes Box2D decide anew what the body's fixtures meet.

@@ -16,6 +16,8 @@ layout(std140) uniform Frame {
   mat4 _ToSpot;
   vec4 _Eye;
   vec4 _LightDirection;
+  vec4 _ModellingLight;
+  vec4 _Highlight;
   vec4 _LightColor;
   vec4 _SpotColor;
   vec4 _PixelSize;
@@ -32,17 +34,13 @@ uniform vec4 _Color, _MainTex_ST, _TopColor, _BottomColor;
 out vec4 vColor;
 out vec3 vLight, vNormal, vToEye, vShadow;
 out vec2 vUv, vPlainUv, vSpot, vGrain;
-flat out vec3 vHighlight;
 
 const vec3 kSky = vec3(0.56, 0.56, 0.58);
 const vec3 kGround = vec3(0.60, 0.53, 0.48);  // warm, as off the sand
 const float kWrap = 0.25;  // how far light reaches round a shape
 
-// Shapes are modelled by light from further aside than the one that casts their shadows.
-vec3 ToLight(float aside) { return -normalize(_LightDirection.xyz * vec3(aside, aside, 1.0)); }
-
 vec3 Light(vec3 n) {
-  vec3 toLight = ToLight(2.0);
+  vec3 toLight = _ModellingLight.xyz;
   float direct = max(dot(n, toLight) + kWrap, 0.0) / (kWrap - toLight.z);
   // Scaled so that what faces the camera gets exactly the light's colour.
   vec3 sun = 1.0 - 0.5 * (kSky + kGround);
@@ -67,8 +65,6 @@ void main() {
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = normalize(cofactors * normal) * (dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0);
   vToEye = normalize(_Eye.xyz - world.xyz);
-  // The same all over the screen, so that no flat face ever glares.
-  vHighlight = normalize(ToLight(4.5) + vec3(0.0, 0.0, -1.0));
   vLight = Light(vNormal);
 #ifndef DECAL
   vColor.rgb *= vLight;
@@ -93,7 +89,6 @@ uniform float _DissolveProgress;
 in vec4 vColor;
 in vec3 vLight, vNormal, vToEye, vShadow;
 in vec2 vUv, vPlainUv, vSpot, vGrain;
-flat in vec3 vHighlight;
 out vec4 pixel;
 
 const vec3 kShadowLoss = vec3(0.31, 0.30, 0.25);  // a little blue is left
@@ -150,7 +145,7 @@ void main() {
 
 #ifdef GLOSSY
   vec3 n = normalize(vNormal);
-  float aim = max(dot(n, vHighlight), 0.0);
+  float aim = max(dot(n, _Highlight.xyz), 0.0);
   float sheen = aim * aim;
   sheen *= sheen;
   sheen *= sheen;

@@ -12,6 +12,8 @@ struct FrameUniforms {
   glm::mat4 toSpot;  // to a space where the cone is |xy| < z
   Vec4 eye;
   Vec4 lightDirection;
+  Vec4 modellingLight;  // toward a light further aside, which models the shapes
+  Vec4 highlight;       // the same all over the screen, so that no flat face ever glares
   Vec4 lightColor;
   Vec4 spotColor;
   Vec4 pixelSize;  // as a share of the screen

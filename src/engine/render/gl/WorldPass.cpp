@@ -13,6 +13,11 @@ constexpr int kSamples[] = {4, 2, 0};  // by RenderQuality
 constexpr int kLodForAccents = 300;
 constexpr int kLodForShadows = 600;
 constexpr int kPixelsPerLiquidTexel = 3;
+constexpr float kModellingAside = 2.0f;
+constexpr float kHighlightAside = 4.5f;
+
+// Shapes are modelled by light from further aside than the one that casts their shadows.
+Vec3 ToLight(Vec3 direction, float aside) { return -Unit(direction * Vec3(aside, aside, 1.0f)); }
 
 glm::mat4 ToSpot(const SpotLight& spot) {
   glm::mat4 narrowing(1.0f);
@@ -53,14 +58,18 @@ void WorldPass::PrepareLighting(glm::ivec2 screenSize) {
     shadows_.Draw(plan_, camera, light.direction);
     shadows_.BindMap(SurfaceShader::kShadowUnit);
   }
-  uniforms_.front() = {.viewProjection = camera.DrawViewProjection(),
-                       .toShadowMap = shadows_.toMap(),
-                       .toSpot = spot ? ToSpot(*spot) : glm::mat4(1.0f),
-                       .eye = camera.object().DrawMatrix()[3],
-                       .lightDirection = Vec4(light.direction, 0.0f),
-                       .lightColor = light.color,
-                       .spotColor = spot ? spot->def().color * spot->def().intensity : kClear,
-                       .pixelSize = Vec4(1.0f / Vec2(screenSize), 0.0f, 0.0f)};
+  uniforms_.front() = {
+      .viewProjection = camera.DrawViewProjection(),
+      .toShadowMap = shadows_.toMap(),
+      .toSpot = spot ? ToSpot(*spot) : glm::mat4(1.0f),
+      .eye = camera.object().DrawMatrix()[3],
+      .lightDirection = Vec4(light.direction, 0.0f),
+      .modellingLight = Vec4(ToLight(light.direction, kModellingAside), 0.0f),
+      .highlight =
+          Vec4(Unit(ToLight(light.direction, kHighlightAside) + Vec3(0.0f, 0.0f, -1.0f)), 0.0f),
+      .lightColor = light.color,
+      .spotColor = spot ? spot->def().color * spot->def().intensity : kClear,
+      .pixelSize = Vec4(1.0f / Vec2(screenSize), 0.0f, 0.0f)};
   uniformBuffer_.Fill(uniforms_, stats_);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer_);
 }
