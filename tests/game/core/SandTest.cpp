@@ -4,6 +4,7 @@
 #include "core/sand/Cutters.h"
 #include "drive/StateReport.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/widgets/UiSystem.h"
 #include "game/TestGame.h"
 #include "util/TQRandom.h"
 
@@ -154,6 +155,32 @@ TEST(LevelBuilder, RoundsOnlyTheInnerCornersThatStickOut) {
   game.LoadLevel(onlyCells({5, 1}));
   EXPECT_TRUE(IsSandAt(game, {7.9f, 8.1f}));
   EXPECT_TRUE(IsSandAt(game, {8.1f, 7.9f}));
+}
+
+TEST(LevelBuilder, ALevelForANewerAppStillBuildsAndNamesItsLastNewObstacle) {
+  using enum ObstacleType;
+  TestGame game;
+  const auto asksForUpdate = [&](std::string_view obstacle) {
+    return std::ranges::any_of(game.engine().ui().VisibleTexts(), [&](const std::string& text) {
+      return text.starts_with("You need a newer version") && text.ends_with(obstacle);
+    });
+  };
+  // Version 2 of a balloon is brought up to date, not asked about.
+  const Obstacle oldBalloon{.type = Balloon, .pos = {20, 60}, .radius = 3.5f, .version = 2};
+  game.LoadLevel(TestGame::Level({}, {{.type = Box, .pos = {10, 40}, .version = 5},
+                                      {.type = Wall, .pos = {30, 40}, .version = 9},
+                                      oldBalloon}));
+  game.Wait(0.5);
+  EXPECT_TRUE(asksForUpdate(" Wall v9"));
+  EXPECT_NE(Game().FindObstacle(1), nullptr);
+  const Obstacle& balloon = *Game().levelData->obstacles[2];
+  EXPECT_EQ(std::tuple(balloon.special, balloon.radius, balloon.version), std::tuple(true, 1, 3));
+  game.Tap("OK");
+  EXPECT_EQ(game.device.openedUrls.size(), 1u);
+
+  game.LoadLevel(TestGame::Level({}, {oldBalloon}));
+  game.Wait(0.5);
+  EXPECT_FALSE(asksForUpdate(""));
 }
 
 TEST(LevelBuilder, WhatATallLevelBuildsLateStillStartsPaused) {
