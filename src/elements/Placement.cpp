@@ -3,6 +3,7 @@
 #include "core/Field.h"
 #include "core/GameManager.h"
 #include "engine/physics/Body.h"
+#include "records/GameGlobals.h"
 
 namespace {
 constexpr float kSmallestBallRadius = 0.5f;
@@ -23,6 +24,10 @@ void Placement::CutRoundedHole() const {
   const Vec2 across = Direction(record.rotation + 90) * size.y / 2.0f;
   const Vec2 pos = record.pos + Vec2(0, record.special ? main_dy : 0);
   object.SetLocalScale({size + 2 * radius, 1});
+  if (!GameGlobals::cutHoleHeight) {
+    Game().CutRoundedLine(pos - along, pos + along, radius);
+    return;
+  }
   Game().CutRoundedLine(pos - along - across, pos + along - across, radius);
   Game().CutRoundedLine(pos + along + across, pos - along + across, radius);
   Game().CutBoxHoleAt(pos, {size.x + std::max(0.0f, 2 * radius), size.y}, record.rotation);

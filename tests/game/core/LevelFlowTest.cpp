@@ -7,6 +7,19 @@ constexpr BallItem kBlue{.ballColor = BallColor::Blue, .startPos = {30, 50}, .ba
 
 LevelStats Stats() { return Game().localDB->GetOrCreateLevelStats(Game().level.id); }
 
+TEST(LevelFlow, ARewardedHintIsFreeOutsideTheListedCountriesAndInChina) {
+  struct Case {
+    std::string country;
+    bool china;
+    bool free;
+  };
+  for (const auto& [country, china, free] : {Case{"se", false, false}, Case{"JP", false, false},
+                                             Case{"BR", false, true}, Case{"US", true, true}}) {
+    TestGame game({.country = country, .services = {.china = china}});
+    EXPECT_EQ(Game().freeSolutionsRV, free) << country << china;
+  }
+}
+
 TEST(LevelFlow, ALevelIsSolvedOnceWhenTheLastBallIsHome) {
   TestGame game;
   game.LoadLevel(TestGame::Level({kGreen, kBlue}));
