@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,13 @@ class ContactTracker : public b2ContactListener {
   // After Box2D's step, first one and then the other.
   void Collect();
   void Deliver();
+
+  // Looking for seams is most of the work of a step. In a step that has more contacts checked
+  // than a level ever needs, balls jammed into sand say, those past this many push, seam or not.
+  static constexpr int kMostChecks = 3000;
+
+  // Whether the steps since the last call went past it.
+  bool TakeOverworked() { return std::exchange(checks_, 0) > kMostChecks; }
 
  private:
   // As `a` sees it.
@@ -55,6 +63,7 @@ class ContactTracker : public b2ContactListener {
 
   Simulation& simulation_;
   std::uint64_t step_ = 1;
+  int checks_ = 0;
   std::unordered_map<std::uint64_t, Pair> pairsByKey_;
   std::vector<Pair*> pairs_;  // in the order they met
 };
