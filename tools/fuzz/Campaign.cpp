@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,13 +17,23 @@
 #include <thread>
 
 extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+// Only in the build of the preset "fuzz": how often each pair of branches ran since the last reset.
+extern "C" [[gnu::weak]] std::uint8_t* pobrix_coverage_map();
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kPoolSize = 512;  // mutants kept beside the seeds to make more from
-constexpr int kKeepOneIn = 4;           // of the mutants, one in this many is kept
+// Of the mutants that took no new branches, or in a build that does not count them, one in this
+// many is kept all the same.
+constexpr int kKeepOneIn = 4;
+constexpr int kKeepOneInCounted = 32;
+// Copying lists grows inputs from one generation to the next. A large one is run, not kept, lest
+// the pool end up parsing megabytes for every input.
+constexpr std::size_t kLargestKept = 64 << 10;  // bytes
+constexpr std::size_t kLargestRun = 4 << 20;
+constexpr std::size_t kEdges = 1 << 16;  // as many as the coverage map has
 constexpr auto kReportEvery = std::chrono::seconds(30);
 constexpr auto kWatchEvery = std::chrono::milliseconds(250);
 
@@ -97,6 +110,41 @@ class Watchdog {
   std::jthread thread_;
 };
 
+// What the inputs so far have done: for each pair of branches, the classes of counts seen.
+class Coverage {
+ public:
+  static bool IsCounted() { return pobrix_coverage_map != nullptr; }
+
+  void Reset() {
+    if (IsCounted()) std::fill_n(pobrix_coverage_map(), kEdges, 0);
+  }
+
+  // True when the last input did something that none before it did.
+  bool Grew() {
+    if (!IsCounted()) return false;
+    const std::uint8_t* counts = pobrix_coverage_map();
+    bool grew = false;
+    for (std::size_t i = 0; i < kEdges; ++i) {
+      if (counts[i] == 0) continue;
+      // A loop that ran 3 times differs from one that ran once; 20 times from 30 does not.
+      const auto bucket =
+          static_cast<std::uint8_t>(1 << std::min(7, std::bit_width(counts[i]) - 1));
+      if ((seen_[i] & bucket) == 0) {
+        seen_[i] |= bucket;
+        grew = true;
+      }
+    }
+    return grew;
+  }
+
+  std::size_t edges() const {
+    return static_cast<std::size_t>(std::ranges::count_if(seen_, [](auto c) { return c != 0; }));
+  }
+
+ private:
+  std::array<std::uint8_t, kEdges> seen_{};
+};
+
 void RunOne(const FuzzTarget& target, Harness& harness, std::string_view input,
             const CampaignDef& def) {
   current.input.assign(input);
@@ -125,9 +173,13 @@ CampaignReport RunCampaign(const FuzzTarget& target, Harness& harness, const Cam
   std::vector<std::string> pool = harness.Seeds();
   const std::size_t seeds = pool.size();
   report.runs = static_cast<long>(std::min(seeds, def.mostSeeds));
+  Coverage coverage;
   for (std::size_t i = 0; i < std::min(seeds, def.mostSeeds); ++i) {
+    coverage.Reset();
     RunOne(target, harness, pool[i], def);
+    coverage.Grew();
   }
+  const int keepOneIn = Coverage::IsCounted() ? kKeepOneInCounted : kKeepOneIn;
   if (pool.empty()) return report;
 
   Mutator mutator(def.seed);
@@ -138,9 +190,13 @@ CampaignReport RunCampaign(const FuzzTarget& target, Harness& harness, const Cam
     if (!def.runs && !def.seconds) break;
     const std::string& parent = pool[mutator.Below(pool.size())];
     std::string child = harness.Mutate(parent, mutator, pool);
+    if (child.size() > kLargestRun) continue;
+    coverage.Reset();
     RunOne(target, harness, child, def);
     ++report.runs;
-    if (mutator.OneIn(kKeepOneIn)) {
+    const bool isNew = coverage.Grew();
+    report.newOnes += isNew ? 1 : 0;
+    if (child.size() <= kLargestKept && (isNew || mutator.OneIn(keepOneIn))) {
       if (pool.size() < seeds + kPoolSize) {
         pool.push_back(std::move(child));
       } else {
@@ -149,7 +205,8 @@ CampaignReport RunCampaign(const FuzzTarget& target, Harness& harness, const Cam
     }
     if (Clock::now() >= nextReport) {
       nextReport += kReportEvery;
-      fmt::print(stderr, "{}: {} inputs in {:.0f} s\n", target.name, report.runs, elapsed());
+      fmt::print(stderr, "{}: {} inputs in {:.0f} s, {} of them new, {} branch pairs\n",
+                 target.name, report.runs, elapsed(), report.newOnes, coverage.edges());
     }
   }
   report.seconds = elapsed();

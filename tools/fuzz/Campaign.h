@@ -18,7 +18,8 @@ struct CampaignDef {
 };
 
 struct CampaignReport {
-  long runs = 0;  // seeds included
+  long runs = 0;     // seeds included
+  long newOnes = 0;  // mutants that took branches no input before them took
   double seconds = 0.0;
 };
 

@@ -120,6 +120,7 @@ class ServerReplies final : public Harness {
     LocalDB& db = *Game().localDB;
     Game().SyncAllData();
     player_.Settle();
+    db.OkTapped();  // the login message's link, if one came
     db.UploadLevelStats(db.GetOrCreateLevelStats(kLevel), true);
     db.GetLevel(kLevel, [](int, bool) {});
     db.GetSpecificLevel(kLevel);
