@@ -31,11 +31,13 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
 constexpr const char* kChecksumHeader = "TQchksum";
 constexpr const char* kPassword = "fuzz";
-constexpr int kLevel = 1005;                 // shipped, and live
-constexpr int kHintLevel = 1003;             // whose hint the player asks for
-constexpr int kOwnLevel = 9100;              // a draft of the player's
-constexpr std::size_t kLongestSeedList = 3;  // rows of a recorded reply that a seed keeps
-constexpr double kAftermath = 1.0;           // seconds of play after the replies
+constexpr int kLevel = 1005;                    // shipped, and live
+constexpr int kHintLevel = 1003;                // whose hint the player asks for
+constexpr int kOwnLevel = 9100;                 // a draft of the player's
+constexpr std::size_t kLongestSeedList = 3;     // rows of a recorded reply that a seed keeps
+constexpr double kAftermath = 1.0;              // seconds of play after the replies
+constexpr std::size_t kMostChangedReplies = 3;  // by one mutation
+constexpr int kTextOneIn = 8;  // of the changes, one in this many is to the text of a reply
 
 // A server on this machine that answers each path with what it is told to.
 class ReplyServer {
@@ -101,6 +103,28 @@ class ServerReplies final : public Harness {
     }
     Shorten(recorded);
     return {recorded.dump(), Json::object().dump()};
+  }
+
+  // One to a few replies changed, as JSON or as text, the paths kept apart.
+  std::string Mutate(std::string_view input, Mutator& mutator,
+                     std::span<const std::string> others) override {
+    Json replies = Json::parse(input, nullptr, false);
+    if (!replies.is_object() || replies.empty()) return mutator.Mutate(input, others);
+    const std::size_t changes = 1 + mutator.Below(kMostChangedReplies);
+    for (std::size_t i = 0; i < changes; ++i) {
+      auto path =
+          std::next(replies.begin(), static_cast<std::ptrdiff_t>(mutator.Below(replies.size())));
+      Json& reply = path.value();
+      if (mutator.OneIn(kTextOneIn)) {
+        reply =
+            mutator.MutateBytes(reply.is_string() ? reply.get<std::string>() : reply.dump(), {});
+      } else if (reply.is_string()) {
+        reply = mutator.Mutate(reply.get<std::string>(), {});
+      } else {
+        mutator.MutateJson(reply, {});
+      }
+    }
+    return replies.dump();
   }
 
   void Run(std::string_view input) override {
