@@ -145,12 +145,17 @@ class Coverage {
   std::array<std::uint8_t, kEdges> seen_{};
 };
 
-void RunOne(const FuzzTarget& target, Harness& harness, std::string_view input,
-            const CampaignDef& def) {
+// The input that the last words will name.
+void Watch(const FuzzTarget& target, std::string_view input, const CampaignDef& def) {
   current.input.assign(input);
   current.file = (def.faults /
                   fmt::format("{}-{:016x}.case", target.name, std::hash<std::string_view>()(input)))
                      .string();
+}
+
+void RunOne(const FuzzTarget& target, Harness& harness, std::string_view input,
+            const CampaignDef& def) {
+  Watch(target, input, def);
   current.started = Clock::now().time_since_epoch().count();
   try {
     harness.Run(input);
@@ -189,6 +194,7 @@ CampaignReport RunCampaign(const FuzzTarget& target, Harness& harness, const Cam
     if (def.seconds && elapsed() >= *def.seconds) break;
     if (!def.runs && !def.seconds) break;
     const std::string& parent = pool[mutator.Below(pool.size())];
+    Watch(target, parent, def);  // should the harness fail to mutate it
     std::string child = harness.Mutate(parent, mutator, pool);
     if (child.size() > kLargestRun) continue;
     coverage.Reset();

@@ -124,7 +124,7 @@ class ServerReplies final : public Harness {
         mutator.MutateJson(reply, {});
       }
     }
-    return replies.dump();
+    return replies.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 
   void Run(std::string_view input) override {
@@ -177,7 +177,8 @@ class ServerReplies final : public Harness {
     const Json& reply = replies_.contains(path)  ? replies_[path]
                         : replies_.contains("*") ? replies_["*"]
                                                  : kAccepted;
-    return {200, reply.is_string() ? reply.get<std::string>() : reply.dump()};
+    return {200, reply.is_string() ? reply.get<std::string>()
+                                   : reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
   }
 
   inline static const Json kAccepted = {{"error", 0}};
