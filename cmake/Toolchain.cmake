@@ -24,6 +24,15 @@ if(POBRIX_SANITIZERS)
   link_libraries(sanitizer_defaults)
 endif()
 
+# The fuzzer's build also tells it which branches each input took. Its counter is made first, so
+# that it is not compiled to count itself.
+option(POBRIX_FUZZ_COVERAGE "Count the branches taken, for pobrix-fuzz" OFF)
+if(POBRIX_FUZZ_COVERAGE)
+  add_library(fuzz_coverage OBJECT ${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.cpp)
+  add_compile_options(-fsanitize-coverage=trace-pc)
+  link_libraries(fuzz_coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

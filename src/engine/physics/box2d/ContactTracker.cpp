@@ -35,7 +35,7 @@ void Tell(Collider& collider, Hook hook, News& news) {
 }  // namespace
 
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
-  const bool pushes = !IsBehindSurface(*contact);
+  const bool pushes = ++checks_ > kMostChecks || !IsBehindSurface(*contact);
   contact->SetEnabled(pushes);
   Pair& pair = Touch(contact->GetFixtureA(), contact->GetFixtureB());
   if (std::exchange(pair.described, pair.described || pushes)) return;

@@ -25,6 +25,13 @@ class ContactTracker : public b2ContactListener {
   void Collect();
   void Deliver();
 
+  // Looking for seams is most of the work of a step. In a step that has more contacts checked
+  // than a level ever needs, balls jammed into sand say, those past this many push, seam or not.
+  static constexpr int kMostChecks = 3000;
+
+  // Whether the steps since the last call went past it.
+  bool TakeOverworked() { return std::exchange(checks_, 0) > kMostChecks; }
+
  private:
   // As `a` sees it.
   struct Pair {
@@ -61,6 +68,7 @@ class ContactTracker : public b2ContactListener {
 
   Simulation& simulation_;
   std::uint64_t step_ = 1;
+  int checks_ = 0;
   std::unordered_map<std::uint64_t, Pair> pairsByKey_;
   std::vector<Pair*> pairs_;  // in the order they met
   // Kept only for their room.

@@ -17,9 +17,12 @@ constexpr float kGravity = 20.0f;  // units/s²
 constexpr int kJointVelocityIterations = 20;
 constexpr int kJointPositionIterations = 10;
 
-// Sweeping goes through every contact again after each impact. In a heap of bodies built into each
-// other, one step would take minutes.
+// Sweeping goes through the contacts of a body again after each of its impacts. In a heap of bodies
+// built into each other, or a handful of balls jammed into one hole, one step would take minutes.
+// So a step that holds too many contacts does without it, and so do the steps after one that had
+// too many checked.
 constexpr int kMostSweptContacts = 5000;
+constexpr int kStepsWithoutSweeping = 50;
 
 const b2BodyDef kGroundDef;
 
@@ -54,6 +57,7 @@ void Simulation::Step(float seconds) {
 }
 
 void Simulation::RenewBroadPhase() {
+  unsweptSteps_ = 0;
   Sync();
   std::vector<b2Body*> enabled;
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
@@ -93,9 +97,11 @@ void Simulation::Solve(float seconds) {
   // After a change of type or filter Box2D would look for contacts only at the end of the step,
   // and a thawed body would sink into the ground meanwhile.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
-  world.SetContinuousPhysics(world.GetContactCount() <= kMostSweptContacts);
+  world.SetContinuousPhysics(world.GetContactCount() <= kMostSweptContacts && unsweptSteps_ == 0);
   world.Step(seconds, std::max(velocityIterations, jointed ? kJointVelocityIterations : 1),
              std::max(positionIterations, jointed ? kJointPositionIterations : 1));
+  unsweptSteps_ =
+      contacts_.TakeOverworked() ? kStepsWithoutSweeping : std::max(unsweptSteps_ - 1, 0);
   solverTime_ += ThreadClock::now() - start;
 }
 

@@ -61,6 +61,7 @@ class Simulation : private b2ContactFilter {
   std::array<LayerMask, LayerMask::kLayerCount> layersMet_;
   bool layersChanged_ = false;
   bool writingPoses_ = false;
+  int unsweptSteps_ = 0;  // that are still to do without sweeping
   ThreadClock::duration solverTime_{};
 };
 
