@@ -19,6 +19,21 @@ function(pobrix_library name)
   add_library(pobrix_${name} STATIC ${sources})
   target_include_directories(pobrix_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(pobrix_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+
+  # What its includes may name: its own folders and those of every library that it links.
+  set(reach ${arg_FOLDERS})
+  foreach(library IN LISTS arg_PUBLIC arg_PRIVATE)
+    if(library MATCHES "^pobrix_(.+)")
+      get_property(linked GLOBAL PROPERTY POBRIX_REACH_${CMAKE_MATCH_1})
+      list(APPEND reach ${linked})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY POBRIX_REACH_${name} ${reach})
+  if(CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/src")
+    set_property(GLOBAL APPEND_STRING PROPERTY POBRIX_LAYERS
+                 "pobrix_layer(${name} FOLDERS ${arg_FOLDERS} REACH ${reach})\n")
+  endif()
 endfunction()
 
 # pobrix_tests(<name> [FOLDERS <folder>...] LIBRARIES <library>...)

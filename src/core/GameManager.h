@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,7 +103,8 @@ class GameManager : public Component, public Singleton<GameManager> {
 
   void CutRoundHoleAt(Vec2 pos, float radius, bool animated = false);
   void CutBoxHoleAt(Vec2 pos, Vec2 size, float angle, bool animated = false);
-  bool CutRoundedLine(Vec2 fromPos, Vec2 toPos, float radius, bool animated = false);  // crumbs?
+  // Whether it threw crumbs, as only an animated cut that takes sand away can.
+  bool CutRoundedLine(Vec2 fromPos, Vec2 toPos, float radius, bool animated = false);
   void CutArcHoleAt(Vec2 pos, float radius, float rotation, float arcRadians);
   void CutPolygon(Vec2 pos, const PolygonCollider& outline, float scaleUp);
   void CutExplosionHoleAt(Vec2 pos, float outerRadius, float innerRadius);

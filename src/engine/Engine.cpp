@@ -10,10 +10,6 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
-namespace {
-constexpr float kDefaultDpi = 96.0f;
-}  // namespace
-
 Engine::Engine(Platform& platform, const EngineDef& def)
     : platform_(platform),
       def_(def),
@@ -63,5 +59,3 @@ float Engine::screenAspect() const {
   const Vec2 size = screenSize();
   return size.x / size.y;
 }
-
-float Engine::screenDpi() const { return def_.window ? def_.window->dpi() : kDefaultDpi; }

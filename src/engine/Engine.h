@@ -41,7 +41,6 @@ class Engine {
   glm::ivec2 screenSize() const;
   void SetScreenSize(glm::ivec2 size) { def_.screenSize = size; }  // when there is no window
   float screenAspect() const;                                      // width over height
-  float screenDpi() const;
 
   Platform& platform() const { return platform_; }
   Input& input() const { return *input_; }

@@ -10,7 +10,7 @@ constexpr const char* kPreferencesFile = "preferences.db";
 
 fs::path Made(fs::path folder) {
   std::error_code error;
-  // It will hold the player's sign-in.
+  // For the player's eyes only: it will hold their sign-in.
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   if (error) Log::Error("Cannot make the folder {}: {}", folder.string(), error.message());
   return folder;

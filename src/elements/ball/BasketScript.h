@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "elements/Element.h"
-#include "records/LevelData.h"
 
 class AudioSource;
 class BallScript;
 class MeshRenderer;
+struct BallItem;
 
 // The cup that waits for a ball. Whether it is full is kept in its record.
 class BasketScript : public Element {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "elements/Element.h"
-#include "records/Enums.h"
 
 class MeshRenderer;
 

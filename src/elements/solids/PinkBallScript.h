@@ -2,8 +2,6 @@
 
 #include "elements/ObstacleScript.h"
 
-class MeshRenderer;
-
 // A loose ball like the player's, with no cup to go to. It bursts on spikes.
 class PinkBallScript : public ObstacleScript {
  public:

@@ -33,7 +33,6 @@ class AudioSource : public Component {
   float pitch() const { return sound_->pitch; }
   void SetPitch(float pitch) { sound_->SetPitch(pitch); }
   bool loop() const { return sound_->loop; }
-  void SetLoop(bool loop) { sound_->loop = loop; }
 
   // Seconds, at pitch 1.
   float length() const;

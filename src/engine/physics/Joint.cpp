@@ -11,19 +11,8 @@ Joint::Joint(Kind kind, Body* connected, bool collideConnected)
 
 Joint::~Joint() = default;
 
-Joint& Joint::Connect(Body* body) {
-  connected_ = body;
-  toWorld_ = !body;
-  return Rejoin();
-}
-
 Joint& Joint::SetAnchor(Vec2 anchor) {
   anchor_ = anchor;
-  return Rejoin();
-}
-
-Joint& Joint::SetConnectedAnchor(std::optional<Vec2> anchor) {
-  connectedAnchor_ = anchor;
   return Rejoin();
 }
 
@@ -48,11 +37,6 @@ HingeJoint::HingeJoint(const HingeDef& def)
   anchor_ = def.anchor;
   connectedAnchor_ = def.connectedAnchor;
   limits_ = def.limits;
-}
-
-void HingeJoint::SetLimits(std::optional<AngleLimits> limits) {
-  limits_ = limits;
-  Rejoin();
 }
 
 FixedJoint::FixedJoint(const FixedDef& def)

@@ -23,15 +23,10 @@ class Joint : public Component {
   ~Joint() override;
 
   Body* connectedBody() const { return connected_.get(); }
-  Joint& Connect(Body* body);  // null: the world
 
   // In this object's own, scaled space.
   Vec2 anchor() const { return anchor_; }
   Joint& SetAnchor(Vec2 anchor);
-
-  // Where the anchor is held: a point of the world, or of the connected body's own, scaled space.
-  // Without one it is held where it is.
-  Joint& SetConnectedAnchor(std::optional<Vec2> anchor);
 
  protected:
   enum class Kind { Hinge, Fixed };
@@ -71,8 +66,6 @@ struct HingeDef {
 class HingeJoint : public Joint {
  public:
   explicit HingeJoint(const HingeDef& def = {});
-
-  void SetLimits(std::optional<AngleLimits> limits);
 };
 
 struct FixedDef {

@@ -101,11 +101,6 @@ const MeshPtr& UnitQuad() {
   return mesh;
 }
 
-const MeshPtr& UnitDisc() {
-  static const MeshPtr mesh = Share(Disc(0.5f));
-  return mesh;
-}
-
 const MeshPtr& UnitBox() {
   static const MeshPtr mesh = Share(Box(Vec3(1.0f)));
   return mesh;
@@ -113,11 +108,6 @@ const MeshPtr& UnitBox() {
 
 const MeshPtr& UnitSphere() {
   static const MeshPtr mesh = Share(Sphere(0.5f));
-  return mesh;
-}
-
-const MeshPtr& UnitCylinder() {
-  static const MeshPtr mesh = Share(Cylinder(0.5f, 1.0f));
   return mesh;
 }
 

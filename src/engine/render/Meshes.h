@@ -29,10 +29,8 @@ namespace Meshes {
 // One unit across and made once, so that all their users draw together. Renderer::SharedMesh does
 // the same for any other shape.
 const MeshPtr& UnitQuad();
-const MeshPtr& UnitDisc();
 const MeshPtr& UnitBox();
 const MeshPtr& UnitSphere();
-const MeshPtr& UnitCylinder();
 
 Mesh Quad(Vec2 size);
 Mesh Disc(float radius, int segments = 32);

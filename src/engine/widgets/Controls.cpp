@@ -30,12 +30,6 @@ void Slider::SetValue(float value) {
   def_.value = glm::clamp(def_.wholeNumbers ? std::round(value) : value, def_.min, def_.max);
 }
 
-void Slider::SetRange(float min, float max) {
-  def_.min = min;
-  def_.max = max;
-  SetValue(def_.value);
-}
-
 float Slider::fraction() const {
   return def_.max > def_.min ? (def_.value - def_.min) / (def_.max - def_.min) : 0.0f;
 }

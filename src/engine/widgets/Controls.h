@@ -79,7 +79,6 @@ class Slider : public Control, public DragListener {
 
   float value() const { return def_.value; }
   void SetValue(float value);
-  void SetRange(float min, float max);
   float fraction() const;
 
   void OnPointerDown(const PointerEvent& event) override;

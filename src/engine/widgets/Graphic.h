@@ -14,7 +14,6 @@ class Graphic : public Widget {
 
   // Whether a touch on its rectangle stops here.
   bool blocksPointer() const { return blocksPointer_; }
-  void SetBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
 
   // Draws into bounds(). It must not change the scene.
   virtual void Paint(Painter& painter) const = 0;

@@ -126,10 +126,6 @@ bool InputText(const std::string& label, std::string& text, bool masked) {
                ImGui::InputText(label.c_str(), &text, masked ? ImGuiInputTextFlags_Password : 0));
 }
 
-bool InputLines(const std::string& label, std::string& text, Vec2 size) {
-  return Noted(label, ImGui::InputTextMultiline(label.c_str(), &text, Im(size)));
-}
-
 void Text(std::string_view text) {
   // A window that fits its content has no width to wrap at but the screen's.
   const bool fitted = ImGui::GetCurrentWindow()->AutoFitFramesX > 0;

@@ -70,7 +70,6 @@ bool Slider(const std::string& label, float& value, float min, float max,
             const char* format = "%.2f");
 bool Slider(const std::string& label, int& value, int min, int max);
 bool InputText(const std::string& label, std::string& text, bool masked = false);
-bool InputLines(const std::string& label, std::string& text, Vec2 size);
 void Text(std::string_view text);  // wraps
 void Text(std::string_view text, Color color);
 void Line(std::string_view text);  // does not wrap

@@ -26,8 +26,6 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   Apply();
 }
 
-void UiRect::SetPivot(Vec2 pivot) { SetPlace(place_.WithPivot(pivot)); }
-
 void UiRect::SetInsets(Insets insets) {
   const Place filled = Place::Fill(insets).WithPivot(place_.pivot);
   place_.position = filled.position;

@@ -21,7 +21,6 @@ class UiRect : public Component {
   // The anchored position and the size beyond the anchors stay, so the rectangle moves with them.
   void SetAnchors(Vec2 min, Vec2 max);
   void SetAnchor(Vec2 both) { SetAnchors(both, both); }
-  void SetPivot(Vec2 pivot);
   // From the anchors to the edges.
   void SetInsets(Insets insets);
 

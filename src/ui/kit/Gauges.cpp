@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kSlideTime = 0.12f;  // seconds
 constexpr float kGrooveInset = 3.0f;
-constexpr float kSliderGrooveShare = 0.45f;  // of the knob's height
 constexpr Color kSwitchedOff = Rgb(0xdcc8a8);
 
 // A pill that is sunk in: its upper edge lies in the shade.
@@ -59,12 +58,4 @@ void SwitchLook::OnEnable() { slide_ = toggle_.on() ? 1.0f : 0.0f; }
 void SwitchLook::OnLateFrame() {
   const float step = time().realDelta / kSlideTime;
   slide_ = std::clamp(slide_ + (toggle_.on() ? step : -step), 0.0f, 1.0f);
-}
-
-void SliderLook::Paint(Painter& painter) const {
-  const float margin = bounds().size().y * (1.0f - kSliderGrooveShare) / 2.0f;
-  const Rect groove = Insets::All(margin).Shrink(bounds());
-  PaintGroove(painter, groove, Palette::kBiscuit);
-  PaintBar(painter, groove, slider_.fraction(), color());
-  PaintKnob(painter, bounds(), slider_.fraction());
 }

@@ -3,7 +3,6 @@
 #include "engine/widgets/Graphic.h"
 #include "ui/kit/Look.h"
 
-class Slider;
 class Toggle;
 
 struct ProgressBarDef {
@@ -41,15 +40,4 @@ class SwitchLook : public Graphic {
 
   const Toggle& toggle_;
   float slide_ = 0.0f;  // 0 off, 1 on
-};
-
-// The look of the Slider on its object.
-class SliderLook : public Graphic {
- public:
-  explicit SliderLook(const Slider& slider) : Graphic(Palette::kBlue), slider_(slider) {}
-
-  void Paint(Painter& painter) const override;
-
- private:
-  const Slider& slider_;
 };

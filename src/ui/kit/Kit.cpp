@@ -169,13 +169,6 @@ SwitchRow AddSwitchRow(const Dialog& dialog, std::string_view name, std::string_
           AddLabel(row, label, Place::Fill(beside), TextStyles::kBody.WithAlign(Anchor::kLeft))};
 }
 
-Slider& AddSlider(SceneObject& parent, std::string_view name, const Place& place,
-                  const SliderDef& def) {
-  Slider& slider = AddWidget<Slider>(parent, name, place, def);
-  slider.object().Add<SliderLook>(slider);
-  return slider;
-}
-
 InputField& AddField(SceneObject& parent, std::string_view name, const Place& place,
                      InputFieldDef def) {
   def.style = TextStyles::kBody;

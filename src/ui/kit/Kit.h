@@ -102,8 +102,6 @@ struct SwitchRow {
 SwitchRow AddSwitchRow(const Dialog& dialog, std::string_view name, std::string_view icon,
                        std::string_view label, const ToggleDef& def);
 
-Slider& AddSlider(SceneObject& parent, std::string_view name, const Place& place,
-                  const SliderDef& def);
 InputField& AddField(SceneObject& parent, std::string_view name, const Place& place,
                      InputFieldDef def);
 

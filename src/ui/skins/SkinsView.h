@@ -12,7 +12,7 @@ class SkinBox;
 class SkinGrid;
 class Text;
 
-// The numbers are stored.
+// The preferences keep the offer as its number: never reorder these.
 enum class SkinShopOffer { none, video, free };
 
 // The ball's skins, and the ways to win them.
