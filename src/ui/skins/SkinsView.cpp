@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr std::array kTitles{"Animals", "Sports", "Fruit"};
+constexpr std::array kPages{"Animals", "Sports", "Fruit"};
 constexpr std::string_view kSkinsKey = "skins";
 constexpr std::string_view kOfferKey = "skinsOffer";
 
@@ -67,10 +67,10 @@ void SkinsView::Build(SceneObject& container) {
                                  .pageY = kPageY,
                                  .onClose = [this] { CloseButtonTapped(); },
                                  .onPageChanged = [this](int page) { SelectGrid(page); }});
-  for (const char* title : kTitles) {
+  for (const char* name : kPages) {
     const int index = picker_->count();
     grids_.emplace_back(
-        picker_->AddPage(title).Add<SkinGrid>(index, [this](SkinBox& box) { SkinBoxTapped(box); }));
+        picker_->AddPage(name).Add<SkinGrid>(index, [this](SkinBox& box) { SkinBoxTapped(box); }));
   }
   BuildOffer(content);
   audioSource_ = object().Add<AudioSource>();
@@ -163,7 +163,8 @@ void SkinsView::SetupGrids() {
 
 void SkinsView::SelectGrid(int index) {
   if (index == Game().playerData->skinID() / SkinGrid::kSkins) selectedIndex_ = index;
-  titleLabel_->SetText(kTitles.at(index));
+  const std::array titles{Localized("Animals"), Localized("Sports"), Localized("Fruit")};
+  titleLabel_->SetText(titles.at(index));
   UpdateOffer();
 }
 
