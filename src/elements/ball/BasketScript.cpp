@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
+#include "util/Log.h"
 #include "util/TQLerp.h"
 #include "util/TQRandom.h"
 
@@ -127,6 +128,8 @@ void BasketScript::HiliteBasket() {
 }
 
 Routine BasketScript::HiliteBasketCR() {
+  Log::Debug("srcColor:RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", srcColor_.r, srcColor_.g, srcColor_.b,
+             srcColor_.a);
   co_await Over(kFlashRise, [this](float t) {
     renderer_->material().emissionColor =
         TQLerp::LinearTween(srcColor_, kFlashColor, t, kFlashRise);
