@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kUnitMass = 0.3f;  // at radius 1
 constexpr float kMassExponent = 1.2f;
+constexpr float kSwayImpulse = 0.005f;  // a step: half the first balloon's sway at 50 steps/s
 constexpr float kSteepestLean = 0.1f;
 constexpr float kUsualPopDiameter = 5.0f;  // pops at pitch 1
 constexpr int kShreds = 50;
@@ -84,6 +85,8 @@ void Balloon2Script::Place(const Placement& at) {
 void Balloon2Script::Weigh(float radius) {
   body()->SetMass(kUnitMass * std::pow(radius, kMassExponent)).SetLinearDrag(1 / radius);
 }
+
+void Balloon2Script::Sway(float strength) { body()->AddImpulse({kSwayImpulse * strength, 0}); }
 
 float Balloon2Script::Lean() const {
   return std::clamp(object().up().x, -kSteepestLean, kSteepestLean);

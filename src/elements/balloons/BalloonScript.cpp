@@ -24,7 +24,7 @@ constexpr Vec2 kDampingPerStep{0.005f, 0.05f};
 constexpr float kFastestRise = 4.0f;  // units/s
 
 constexpr float kSwayPeriod = 4.0f;  // seconds
-constexpr float kSwayImpulse = 0.005f;
+constexpr float kSwayForce = 0.5f;   // times the radius and one more than the speed
 
 constexpr float kRightingImpulse = 5.0f;
 constexpr float kFastestRighting = 8.0f;  // radians/s a step: more would set a small one shaking
@@ -115,11 +115,13 @@ void BalloonScript::OnStep() {
   balloon.SetVelocity(velocity);
 
   time_ += time().stepLength;
-  const float sway = radius_ * (glm::length(velocity) + 1) * kSwayImpulse;
-  balloon.AddImpulse({sway * TQMath::Sin(360 * time_ / kSwayPeriod), 0});
+  const float sway = radius_ * (glm::length(velocity) + 1) * TQMath::Sin(360 * time_ / kSwayPeriod);
+  Sway(sway);
   balloon.AddAngularImpulse(Lean() *
                             std::min(kRightingImpulse, kFastestRighting * balloon.inertia()));
 }
+
+void BalloonScript::Sway(float strength) { body()->AddForce({kSwayForce * strength, 0}); }
 
 float BalloonScript::Lean() const { return object().up().x; }
 
