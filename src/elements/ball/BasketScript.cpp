@@ -2,7 +2,6 @@
 
 #include "editor/LevelEditor.h"
 #include "elements/Catalogue.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BallScript.h"
@@ -120,10 +119,8 @@ void BasketScript::Setup(const BallScript& ball, int index) {
 void BasketScript::HiliteBasket() {
   if (ballItem_->isFull || (lastHit_ && time().now < *lastHit_ + kFlashRest)) return;
   lastHit_ = time().now;
-  if (Feedback::SoundOn()) {
-    chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
-    chime_->Play();
-  }
+  chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+  chime_->Play();
   StartRoutine("HiliteBasketCR", HiliteBasketCR());
 }
 

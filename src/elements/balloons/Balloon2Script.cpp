@@ -121,9 +121,7 @@ void Balloon2Script::CheckAndSetupHingeJoints(bool stickySound) {
   if (Body* holder = near.front()->body()) {
     Tie(holder);
     if (!stickySound) return;
-    if (Feedback::SoundOn()) {
-      string_->Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("Sticky"));
-    }
+    string_->Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("Sticky"));
     StartRoutine("Sticky_CR", Sticky_CR());
   } else if (near.front()->tag() != Tag::Accelerator && hinges_.empty()) {
     Tie(nullptr);
@@ -204,11 +202,9 @@ void Balloon2Script::ExplodeNow() {
   RemoveConnected();
   ReleaseBalloons(*body());
 
-  if (Feedback::SoundOn()) {
-    object()
-        .Add<AudioSource>(AudioSourceDef{.pitch = kUsualPopDiameter / object().localScale().x})
-        .PlayAny(engine().audio().LoadClipSet("BalloonPop"));
-  }
+  object()
+      .Add<AudioSource>(AudioSourceDef{.pitch = kUsualPopDiameter / object().localScale().x})
+      .PlayAny(engine().audio().LoadClipSet("BalloonPop"));
   Feedback::Vibrate(Haptic::Medium);
 }
 

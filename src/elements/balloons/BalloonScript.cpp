@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/GameManager.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/Squish.h"
 #include "engine/audio/AudioSource.h"
@@ -129,7 +128,7 @@ void BalloonScript::OnCollisionEnter(const Collision& hit) {
   const float impact = glm::length(hit.relativeVelocity);
   if (hit.other.tag() == Tag::Air || impact < kFaintestImpact) return;
   squish_->Hit(impact);
-  if (Feedback::SoundOn() && !bump_->playing()) {
+  if (!bump_->playing()) {
     bump_->SetVolume(kBumpVolume * impact);
     bump_->SetPitch(TQRandom::Range(0.9f, 1.1f));
     bump_->Play();
