@@ -1,7 +1,6 @@
 #include "elements/SurfaceSounds.h"
 
 #include "core/Layers.h"
-#include "elements/Feedback.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -59,7 +58,7 @@ void SurfaceSounds::OnCreate() {
 void SurfaceSounds::Hit(const Collision& hit) {
   const float speed = glm::length(hit.relativeVelocity);
   const std::string_view impacts = SurfaceOf(hit.other.tag(), voice_).impacts;
-  if (speed < kQuietestImpact || impacts.empty() || !Feedback::SoundOn()) return;
+  if (speed < kQuietestImpact || impacts.empty()) return;
 
   const ClipSet& clips = engine().audio().LoadClipSet(impacts);
   if (impact_->playing() && !clips.Contains(impact_->clip())) return;  // let the other one ring out
@@ -68,9 +67,7 @@ void SurfaceSounds::Hit(const Collision& hit) {
 }
 
 void SurfaceSounds::Roll(const Collision& contact, float speed) {
-  if (!Feedback::SoundOn() || (voice_ == Voice::Obstacle && contact.other.tag() == Tag::Balloon)) {
-    return;
-  }
+  if (voice_ == Voice::Obstacle && contact.other.tag() == Tag::Balloon) return;
   StopRoutine(kFadeRoutine);
   if (const std::string_view loop = SurfaceOf(contact.other.tag(), voice_).loop; !loop.empty()) {
     roll_->SetClip(loop);

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "elements/Catalogue.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
 #include "engine/Engine.h"
@@ -200,13 +199,12 @@ class AcceleratorScript : public Component {
   }
 
   void PlayShot() {
-    if (!Feedback::SoundOn()) return;
     popSource_->PlayAnother(engine().audio().LoadClipSet("Shoot"));
     popSource_->SetPitch(TQRandom::Range(0.92f, 0.96f));
   }
 
   void UpdateSuctionSound() {
-    if (minDist_ < kAudibleDistance && Feedback::SoundOn()) {
+    if (minDist_ < kAudibleDistance) {
       suckSource_->SetVolume(TQLerp::EaseInOutCubic(1, 0, minDist_, kAudibleDistance));
       if (!suckSource_->playing()) suckSource_->Play();
     } else {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/TrailRenderer.h"
+#include "util/Log.h"
 #include "util/TQRandom.h"
 
 namespace {
@@ -56,7 +57,10 @@ void AirParticleScript::Setup(Vec2 velocity, float lane) {
   lookAhead_ = TQRandom::value() * 0.05f + 0.3f;
 }
 
-void AirParticleScript::Pause() { body_->Freeze(); }
+void AirParticleScript::Pause() {
+  if (body_->frozen()) return Log::Debug("already paused");
+  body_->Freeze();
+}
 
 void AirParticleScript::Resume() { body_->Thaw(); }
 

@@ -2,7 +2,6 @@
 
 #include "editor/LevelEditor.h"
 #include "elements/Catalogue.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ball/BallColors.h"
 #include "elements/ball/BallScript.h"
@@ -14,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
+#include "util/Log.h"
 #include "util/TQLerp.h"
 #include "util/TQRandom.h"
 
@@ -119,14 +119,14 @@ void BasketScript::Setup(const BallScript& ball, int index) {
 void BasketScript::HiliteBasket() {
   if (ballItem_->isFull || (lastHit_ && time().now < *lastHit_ + kFlashRest)) return;
   lastHit_ = time().now;
-  if (Feedback::SoundOn()) {
-    chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
-    chime_->Play();
-  }
+  chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+  chime_->Play();
   StartRoutine("HiliteBasketCR", HiliteBasketCR());
 }
 
 Routine BasketScript::HiliteBasketCR() {
+  Log::Debug("srcColor:RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", srcColor_.r, srcColor_.g, srcColor_.b,
+             srcColor_.a);
   co_await Over(kFlashRise, [this](float t) {
     renderer_->material().emissionColor =
         TQLerp::LinearTween(srcColor_, kFlashColor, t, kFlashRise);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kUnitMass = 0.3f;  // at radius 1
 constexpr float kMassExponent = 1.2f;
+constexpr float kSwayImpulse = 0.005f;  // a step: half the first balloon's sway at 50 steps/s
 constexpr float kSteepestLean = 0.1f;
 constexpr float kUsualPopDiameter = 5.0f;  // pops at pitch 1
 constexpr int kShreds = 50;
@@ -85,6 +86,8 @@ void Balloon2Script::Weigh(float radius) {
   body()->SetMass(kUnitMass * std::pow(radius, kMassExponent)).SetLinearDrag(1 / radius);
 }
 
+void Balloon2Script::Sway(float strength) { body()->AddImpulse({kSwayImpulse * strength, 0}); }
+
 float Balloon2Script::Lean() const {
   return std::clamp(object().up().x, -kSteepestLean, kSteepestLean);
 }
@@ -118,9 +121,7 @@ void Balloon2Script::CheckAndSetupHingeJoints(bool stickySound) {
   if (Body* holder = near.front()->body()) {
     Tie(holder);
     if (!stickySound) return;
-    if (Feedback::SoundOn()) {
-      string_->Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("Sticky"));
-    }
+    string_->Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("Sticky"));
     StartRoutine("Sticky_CR", Sticky_CR());
   } else if (near.front()->tag() != Tag::Accelerator && hinges_.empty()) {
     Tie(nullptr);
@@ -201,11 +202,9 @@ void Balloon2Script::ExplodeNow() {
   RemoveConnected();
   ReleaseBalloons(*body());
 
-  if (Feedback::SoundOn()) {
-    object()
-        .Add<AudioSource>(AudioSourceDef{.pitch = kUsualPopDiameter / object().localScale().x})
-        .PlayAny(engine().audio().LoadClipSet("BalloonPop"));
-  }
+  object()
+      .Add<AudioSource>(AudioSourceDef{.pitch = kUsualPopDiameter / object().localScale().x})
+      .PlayAny(engine().audio().LoadClipSet("BalloonPop"));
   Feedback::Vibrate(Haptic::Medium);
 }
 

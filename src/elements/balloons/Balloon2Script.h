@@ -27,6 +27,7 @@ class Balloon2Script : public BalloonScript {
  private:
   void OnCollisionEnter(const Collision& hit) override;
   void Weigh(float radius) override;
+  void Sway(float strength) override;
   float Lean() const override;
 
   void AddString();

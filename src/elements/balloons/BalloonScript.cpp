@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/GameManager.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/Squish.h"
 #include "engine/audio/AudioSource.h"
@@ -24,7 +23,7 @@ constexpr Vec2 kDampingPerStep{0.005f, 0.05f};
 constexpr float kFastestRise = 4.0f;  // units/s
 
 constexpr float kSwayPeriod = 4.0f;  // seconds
-constexpr float kSwayImpulse = 0.005f;
+constexpr float kSwayForce = 0.5f;   // times the radius and one more than the speed
 
 constexpr float kRightingImpulse = 5.0f;
 constexpr float kFastestRighting = 8.0f;  // radians/s a step: more would set a small one shaking
@@ -115,11 +114,13 @@ void BalloonScript::OnStep() {
   balloon.SetVelocity(velocity);
 
   time_ += time().stepLength;
-  const float sway = radius_ * (glm::length(velocity) + 1) * kSwayImpulse;
-  balloon.AddImpulse({sway * TQMath::Sin(360 * time_ / kSwayPeriod), 0});
+  const float sway = radius_ * (glm::length(velocity) + 1) * TQMath::Sin(360 * time_ / kSwayPeriod);
+  Sway(sway);
   balloon.AddAngularImpulse(Lean() *
                             std::min(kRightingImpulse, kFastestRighting * balloon.inertia()));
 }
+
+void BalloonScript::Sway(float strength) { body()->AddForce({kSwayForce * strength, 0}); }
 
 float BalloonScript::Lean() const { return object().up().x; }
 
@@ -127,7 +128,7 @@ void BalloonScript::OnCollisionEnter(const Collision& hit) {
   const float impact = glm::length(hit.relativeVelocity);
   if (hit.other.tag() == Tag::Air || impact < kFaintestImpact) return;
   squish_->Hit(impact);
-  if (Feedback::SoundOn() && !bump_->playing()) {
+  if (!bump_->playing()) {
     bump_->SetVolume(kBumpVolume * impact);
     bump_->SetPitch(TQRandom::Range(0.9f, 1.1f));
     bump_->Play();

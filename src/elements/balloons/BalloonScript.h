@@ -21,6 +21,8 @@ class BalloonScript : public ObstacleScript {
 
   // Sets the body's mass and drag.
   virtual void Weigh(float radius);
+  // Pushes it sideways, by its radius times one more than its speed, times the phase's sine.
+  virtual void Sway(float strength);
   // How hard it has to turn back, -1..1, counter-clockwise.
   virtual float Lean() const;
 

@@ -132,7 +132,7 @@ Routine BombScript::Blink_CR() {
     if (Game().isShowingSolution) continue;
 
     SetLamp(true);
-    if (Feedback::SoundOn()) audioSource_->Play("Beep");
+    audioSource_->Play("Beep");
     co_await Seconds(half);
     SetLamp(false);
     elapsed = std::min(kBlinkSpeedUp, static_cast<float>(time().now - start));
@@ -152,10 +152,8 @@ void BombScript::ExplodeNow() {
   StopRoutine("Blink_CR");
   object().SetLayerWithChildren(LayerNumber::Hidden);
   body()->SetSimulated(false);
-  if (Feedback::SoundOn()) {
-    audioSource_->SetPitch(1 / scale);
-    audioSource_->PlayAny(engine().audio().LoadClipSet("Explosion"));
-  }
+  audioSource_->SetPitch(1 / scale);
+  audioSource_->PlayAny(engine().audio().LoadClipSet("Explosion"));
   Feedback::Vibrate(Haptic::Medium);
   ReleaseBalloons(*body());
 }

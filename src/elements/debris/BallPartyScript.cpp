@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/GameManager.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/debris/Scatter.h"
 #include "elements/debris/SplitterPart.h"
@@ -50,7 +49,7 @@ void BallPartyScript::Init(const SceneObject& ball, const MeshRenderer& renderer
   if (contact) {
     sound.SetVolume(std::max(kQuietest, kVolumePerSpeed * glm::length(contact->relativeVelocity)));
   }
-  if (Feedback::SoundOn()) sound.Play(fmt::format("Shatter{}", scatter.Number(kClips)));
+  sound.Play(fmt::format("Shatter{}", scatter.Number(kClips)));
 
   const Vec2 point = contact ? contact->point : ball.xy();
   const Vec2 rebound = contact ? kReboundSpeed * contact->normal : Vec2(0.0f);

@@ -1,6 +1,5 @@
 #include "elements/debris/GoalParty.h"
 
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,5 +52,5 @@ void BuildGoalParty(SceneObject& party) {
             .sizeOverLife = {0.4f, 1.0f, 0.8f, 0.0f},
             .colorOverLife = {kWhite},
             .drag = 3.5f});
-  if (Feedback::SoundOn()) party.Add<AudioSource>(AudioSourceDef{.clip = "Goal"}).Play();
+  party.Add<AudioSource>(AudioSourceDef{.clip = "Goal"}).Play();
 }

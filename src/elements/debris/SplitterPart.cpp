@@ -5,7 +5,6 @@
 #include <glm/ext/quaternion_common.hpp>
 
 #include "core/Layers.h"
-#include "elements/Feedback.h"
 #include "elements/debris/Scatter.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -76,7 +75,7 @@ void SplitterPart::Bounce() {
 
 void SplitterPart::Knock(Tag surface, float speed) {
   const std::string_view clips = KnockOn(surface);
-  if (speed < kQuietestKnock || clips.empty() || !Feedback::SoundOn()) return;
+  if (speed < kQuietestKnock || clips.empty()) return;
   AudioSource& source = *object().GetInParents<AudioSource>();
   if (source.playing()) return;
   source.SetVolume(kKnockVolume * speed * srcSize_);

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/PrefabManager.h"
-#include "elements/Feedback.h"
 #include "elements/fire/FirePart.h"
 #include "elements/fire/FlamableScript.h"
 #include "engine/audio/AudioSource.h"
@@ -50,7 +49,6 @@ void FireParty::FireOn() {
   counter_ = StepsOf(fireProgress_, kBurnTime);
   ForEachFirePart(&FirePart::Play);
   if (!flameScript_->combustible()) FadeGlow(1);
-  if (!Feedback::SoundOn()) return;
   audioSource_->SetVolume(0);
   audioSource_->PlayFrom(TQRandom::value() * audioSource_->length());
   FadeSound(1);

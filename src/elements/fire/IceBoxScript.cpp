@@ -5,7 +5,6 @@
 
 #include "core/GameManager.h"
 #include "elements/Catalogue.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
 #include "elements/balloons/Balloon2Script.h"
@@ -148,9 +147,7 @@ void IceBoxScript::Shatter(Vec3 position, Vec2 force) {
       .AddToLevel("IceSplitter", object().position())
       .Get<SplitterScript>()
       ->InitIce(object(), position, force);
-  if (Feedback::SoundOn()) {
-    object().Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("IceBreak"));
-  }
+  object().Add<AudioSource>().PlayAny(engine().audio().LoadClipSet("IceBreak"));
 }
 
 void IceBoxScript::LeavePlay() {

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "elements/Catalogue.h"
 #include "elements/ContactRelay.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
 #include "engine/audio/AudioSource.h"
@@ -122,10 +121,8 @@ class BumperScript : public Element {
 
   void BumpNow() {
     Game().TriggerBumper(*object().Get<ObstacleScript>());
-    if (Feedback::SoundOn()) {
-      audio_->SetPitch(TQRandom::Range(0.95f, 1.05f));
-      audio_->Play();
-    }
+    audio_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+    audio_->Play();
     phase_ = 0;
     elapsedTime_ = 0;
   }

@@ -3,7 +3,6 @@
 #include "elements/pickups/Pickups.h"
 
 #include "elements/Catalogue.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
 #include "elements/pickups/CoinScript.h"
@@ -65,7 +64,7 @@ void VanishInSparkles(SceneObject& pickup, Color color, std::string_view clip) {
                       .sizeOverLife = {1.0f, 0.8f, 0.0f},
                       .drag = 4.0f})
       .Emit(kSparkles);
-  if (Feedback::SoundOn()) puff.Add<AudioSource>().Play(clip);
+  puff.Add<AudioSource>().Play(clip);
 }
 
 void RegisterPickups(Templates& templates) {

@@ -1,7 +1,6 @@
 #include "elements/pivots/SledgeHammerScript.h"
 
 #include "core/GameManager.h"
-#include "elements/Feedback.h"
 #include "elements/Looks.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
@@ -95,10 +94,8 @@ class SledgeHammerHeadScript : public Component {
     const int sparks = static_cast<int>(std::ceil(kSparks * impact));
     if (sparks < 2 || (hit.other.tag() != Tag::Wall && hit.other.tag() != Tag::Stone)) return;
 
-    if (Feedback::SoundOn()) {
-      audio_->SetVolume(kBlowVolume * impact);
-      audio_->PlayAnother(engine().audio().LoadClipSet("Hammer"));
-    }
+    audio_->SetVolume(kBlowVolume * impact);
+    audio_->PlayAnother(engine().audio().LoadClipSet("Hammer"));
     const bool upper = glm::dot(object().up(), hit.point - object().xy()) > 0;
     (upper ? upperSparks_ : lowerSparks_)->Emit(sparks);
   }

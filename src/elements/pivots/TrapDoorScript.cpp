@@ -8,6 +8,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -53,6 +54,11 @@ void TrapDoorScript::Place(const Placement& at) {
 
   at.CutPaddedBox({length, Placement::kBoardPocket});
   Game().CutRoundHoleAt(object().xy(), kAxlePocket);
+}
+
+void TrapDoorScript::Pause() {
+  if (paused()) return Log::Debug("already paused");
+  ObstacleScript::Pause();
 }
 
 // Aimed at the pivot, but felt at the free end.

@@ -11,6 +11,7 @@ class TrapDoorScript : public ObstacleScript {
   SceneObject& door() const { return *door_; }
 
   void Place(const Placement& at) override;
+  void Pause() override;
   void BombDidExplode(const Blast& blast) override;
   void RecordChanges(SolutionPlaybackFrame& frame) override;
   void Playback(const SolutionPlayback& playback) override;

@@ -91,7 +91,10 @@ void WaterDropScript::Setup(std::size_t number) {
   posList_.fill(object().xy());
 }
 
-void WaterDropScript::Pause() { body_->Freeze(); }
+void WaterDropScript::Pause() {
+  if (body_->frozen()) return Log::Debug("already paused");
+  body_->Freeze();
+}
 
 void WaterDropScript::Resume() { body_->Thaw(); }
 

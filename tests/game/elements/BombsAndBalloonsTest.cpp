@@ -1,3 +1,4 @@
+#include "core/Field.h"
 #include "data/Database.h"
 #include "elements/balloons/Balloon2Script.h"
 #include "elements/bombs/BombScript.h"
@@ -76,6 +77,25 @@ TEST(Balloons, RiseUprightUpAShaftInEveryVersionAndSize) {
     const SceneObject& balloon = TestGame::obstacle().object();
     EXPECT_NEAR(balloon.xy().y, 43, 4) << version << " " << radius;
     EXPECT_GT(balloon.up().y, 0.99f) << version << " " << radius;
+  }
+}
+
+// The first kind is blown by a steady force, the later ones by a push each step.
+TEST(Balloons, SwayFromSideToSideUnderTheSandInEveryVersion) {
+  TestGame game;
+  for (const int version : {1, 3}) {
+    game.LoadLevel(
+        TestGame::Level({kBystander}, {{.type = Balloon, .pos = {20, 40}, .version = version}}));
+    Game().CutBoxHoleAt({20, 40}, {30, 30}, 0);
+    game.Wait(2);
+    float left = Field::kWidth;
+    float right = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+      game.Wait(0.02);
+      left = std::min(left, TestGame::obstacle().object().xy().x);
+      right = std::max(right, TestGame::obstacle().object().xy().x);
+    }
+    EXPECT_GT(right - left, 1.5f) << version;
   }
 }
 

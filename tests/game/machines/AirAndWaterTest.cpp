@@ -15,6 +15,22 @@ TEST(Turbine, CarriesABallAlongABentTunnel) {
   EXPECT_LT(game.All<AirParticleScript>().size(), 70u);
 }
 
+// Sounds pick their clips and pitches from the level's numbers, and so does the air.
+TEST(Turbine, BlowsTheSameWithTheSoundOff) {
+  std::vector<Vec2> ends;
+  for (const bool sound : {true, false}) {
+    MachineGame game;
+    game.preferences().SetInt("soundOn", sound);
+    game.Relaunch();
+    game.InSand({8, 21}, {{.type = Turbine, .pos = {8, 15}}});
+    game.Dig({{8, 16}, {8, 30}, {11, 36}, {17, 40}, {28, 42}});
+    game.Wait(4);
+    ends.push_back(game.ballPos());
+  }
+  EXPECT_EQ(ends[0].x, ends[1].x);
+  EXPECT_EQ(ends[0].y, ends[1].y);
+}
+
 TEST(Accelerator, SwallowsABallAndShootsItAlongItsAxis) {
   MachineGame game;
   for (const auto& [version, muzzleSpeed] : {std::pair(1, 43.0f), {2, 38.7f}}) {
