@@ -5,9 +5,8 @@
 // The player's switches, for what is heard, felt and told apart in a level.
 namespace Feedback {
 
-// Whether effects are heard. A level plays its own all the same, and the mixer mutes them: they
-// pick their clips and pitches from the level's random numbers, which the air draws from too, and
-// no switch may change how a level plays.
+// Whether effects are heard. A level plays its own all the same, and the mixer mutes them: no
+// switch may change how a level plays.
 bool SoundOn();
 bool ContrastOn();
 

@@ -14,7 +14,6 @@
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
 #include "util/TQLerp.h"
-#include "util/TQRandom.h"
 
 namespace {
 
@@ -200,7 +199,7 @@ class AcceleratorScript : public Component {
 
   void PlayShot() {
     popSource_->PlayAnother(engine().audio().LoadClipSet("Shoot"));
-    popSource_->SetPitch(TQRandom::Range(0.92f, 0.96f));
+    popSource_->SetPitchWithin(0.92f, 0.96f);
   }
 
   void UpdateSuctionSound() {

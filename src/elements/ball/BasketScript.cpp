@@ -15,7 +15,6 @@
 #include "engine/scene/Templates.h"
 #include "util/Log.h"
 #include "util/TQLerp.h"
-#include "util/TQRandom.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ void BasketScript::Setup(const BallScript& ball, int index) {
 void BasketScript::HiliteBasket() {
   if (ballItem_->isFull || (lastHit_ && time().now < *lastHit_ + kFlashRest)) return;
   lastHit_ = time().now;
-  chime_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+  chime_->SetPitchWithin(0.95f, 1.05f);
   chime_->Play();
   StartRoutine("HiliteBasketCR", HiliteBasketCR());
 }

@@ -23,9 +23,7 @@ constexpr std::string_view kBlinkRoutine = "Blink";
 
 void EyeScript::OnFirstFrame() {
   // Seeded by its place, so that no two balls blink together.
-  const glm::ivec2 place(object().xy());
-  std::seed_seq seed{place.x, place.y};
-  random_.seed(seed);
+  random_ = LocalRandom::At(object().xy());
   StartRoutine(kBlinkRoutine, Blink(0, OpenTime()));
 }
 
@@ -48,6 +46,4 @@ void EyeScript::ShowFrame(std::size_t frame) {
   }
 }
 
-float EyeScript::OpenTime() {
-  return std::uniform_real_distribution(kShortestOpenTime, kLongestOpenTime)(random_);
-}
+float EyeScript::OpenTime() { return random_.Range(kShortestOpenTime, kLongestOpenTime); }

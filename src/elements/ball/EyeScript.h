@@ -1,8 +1,7 @@
 #pragma once
 
-#include <random>
-
 #include "engine/scene/SceneObject.h"
+#include "util/LocalRandom.h"
 
 // Makes the sprites below its object blink.
 class EyeScript : public Component {
@@ -18,5 +17,5 @@ class EyeScript : public Component {
   float OpenTime();
 
   // Not the level's generator: what that gives to the obstacles must not depend on the skin.
-  std::minstd_rand random_;
+  LocalRandom random_{0};
 };

@@ -130,7 +130,7 @@ void BalloonScript::OnCollisionEnter(const Collision& hit) {
   squish_->Hit(impact);
   if (!bump_->playing()) {
     bump_->SetVolume(kBumpVolume * impact);
-    bump_->SetPitch(TQRandom::Range(0.9f, 1.1f));
+    bump_->SetPitchWithin(0.9f, 1.1f);
     bump_->Play();
   }
 }

@@ -4,12 +4,12 @@
 
 #include "core/GameManager.h"
 #include "elements/Looks.h"
-#include "elements/debris/Scatter.h"
 #include "elements/debris/SplitterPart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "util/LocalRandom.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BallPartyScript::Burst(const SceneObject& ball, const MeshRenderer& rendere
 
 void BallPartyScript::Init(const SceneObject& ball, const MeshRenderer& renderer,
                            const Collision* contact, Vec2 velocity) {
-  Scatter scatter(ball.xy());
+  LocalRandom scatter = LocalRandom::At(ball.xy());
   object().SetPosition(ball.position());
   AudioSource& sound = object().Add<AudioSource>();
   if (contact) {

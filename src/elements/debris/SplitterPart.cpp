@@ -5,11 +5,11 @@
 #include <glm/ext/quaternion_common.hpp>
 
 #include "core/Layers.h"
-#include "elements/debris/Scatter.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "util/LocalRandom.h"
 #include "util/TQLerp.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string_view KnockOn(Tag surface) {
 
 }  // namespace
 
-void SplitterPart::Init(float startSize, float lifeTime, Vec2 velocity, Scatter& scatter) {
+void SplitterPart::Init(float startSize, float lifeTime, Vec2 velocity, LocalRandom& scatter) {
   srcSize_ = size_ = startSize;
   duration_ = lifeTime;
   velocity_ = velocity;

@@ -2,13 +2,13 @@
 
 #include "engine/scene/SceneObject.h"
 
-class Scatter;
+class LocalRandom;
 
 // One piece of debris: it flies, bounces, shrinks and goes. It has no body, so nothing in the
 // level ever feels it. Its knocks sound through the audio source of its parent.
 class SplitterPart : public Component {
  public:
-  void Init(float startSize, float lifeTime, Vec2 velocity, Scatter& scatter);
+  void Init(float startSize, float lifeTime, Vec2 velocity, LocalRandom& scatter);
 
  private:
   void OnFrame() override;

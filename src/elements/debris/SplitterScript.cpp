@@ -7,12 +7,12 @@
 #include "elements/Looks.h"
 #include "elements/debris/BallPartyScript.h"
 #include "elements/debris/GoalParty.h"
-#include "elements/debris/Scatter.h"
 #include "elements/debris/SplitterPart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
+#include "util/LocalRandom.h"
 #include "util/TQLerp.h"
 
 namespace {
@@ -46,17 +46,17 @@ Mesh Shard() {
 }
 
 SceneObject& AddPiece(SceneObject& burst, const MeshPtr& mesh, const Material& material,
-                      Vec3 position, Scatter& scatter) {
+                      Vec3 position, LocalRandom& scatter) {
   SceneObject& piece = Looks::AddModel(burst, mesh, material, "Piece").object();
   return piece.SetLocalPosition(position).SetLocalAngle(scatter.Range(0, 360));
 }
 
-void Launch(SceneObject& piece, float lifeTime, Vec2 velocity, Scatter& scatter) {
+void Launch(SceneObject& piece, float lifeTime, Vec2 velocity, LocalRandom& scatter) {
   piece.Add<SplitterPart>().Init(scatter.Range(kSmallestPiece, kLargestPiece), lifeTime, velocity,
                                  scatter);
 }
 
-float DrawLifeTime(SceneObject& burst, Scatter& scatter) {
+float DrawLifeTime(SceneObject& burst, LocalRandom& scatter) {
   const float lifeTime = scatter.Range(kShortestLife, kLongestLife);
   burst.Destroy(lifeTime);
   return lifeTime;
@@ -67,7 +67,7 @@ float DrawLifeTime(SceneObject& burst, Scatter& scatter) {
 void SplitterScript::OnCreate() { object().Add<AudioSource>(); }
 
 void SplitterScript::Init(int amount, float radius) {
-  Scatter scatter(object().xy());
+  LocalRandom scatter = LocalRandom::At(object().xy());
   const float lifeTime = DrawLifeTime(object(), scatter);
   const MeshPtr mesh = Looks::Shared(object(), "Crumb", Crumb);
   const Material sand{.color = Game().sandColor,
@@ -85,7 +85,7 @@ void SplitterScript::Init(int amount, float radius) {
 }
 
 void SplitterScript::InitIce(const SceneObject& box, Vec3 impactPosition, Vec2 force) {
-  Scatter scatter(object().xy());
+  LocalRandom scatter = LocalRandom::At(object().xy());
   const float lifeTime = DrawLifeTime(object(), scatter);
   object().SetRotation(box.rotation());
   const MeshPtr mesh = Looks::Shared(object(), "Shard", Shard);

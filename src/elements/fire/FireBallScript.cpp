@@ -3,7 +3,6 @@
 #include "elements/Catalogue.h"
 #include "elements/Looks.h"
 #include "elements/ObstacleScript.h"
-#include "elements/debris/Scatter.h"
 #include "elements/fire/FirePart.h"
 #include "elements/fire/FireParty.h"
 #include "elements/fire/FlamableScript.h"
@@ -13,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
+#include "util/LocalRandom.h"
 #include "util/TQMath.h"
 
 namespace {
@@ -33,7 +33,7 @@ class FireBallScript : public Component {
 
  private:
   void OnFirstFrame() override {
-    scatter_ = Scatter(object().xy());
+    scatter_ = LocalRandom::At(object().xy());
     glowAngle_ = scatter_.Range(0, 360);
   }
 
@@ -47,7 +47,7 @@ class FireBallScript : public Component {
 
   MeshRenderer& renderer_;
   const FlamableScript& fire_;
-  Scatter scatter_{Vec2(0.0f)};  // its own numbers: frames must not use up the level's
+  LocalRandom scatter_{0};  // its own numbers: frames must not use up the level's
   float glowAngle_ = 0.0f;
   float heat_ = 1.0f;
 };

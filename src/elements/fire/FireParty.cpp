@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "util/TQLerp.h"
-#include "util/TQRandom.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ void FireParty::FireOn() {
   ForEachFirePart(&FirePart::Play);
   if (!flameScript_->combustible()) FadeGlow(1);
   audioSource_->SetVolume(0);
-  audioSource_->PlayFrom(TQRandom::value() * audioSource_->length());
+  audioSource_->PlayFromAnywhere();
   FadeSound(1);
 }
 

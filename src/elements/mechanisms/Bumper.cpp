@@ -13,7 +13,6 @@
 #include "engine/render/Meshes.h"
 #include "engine/scene/Templates.h"
 #include "util/TQLerp.h"
-#include "util/TQRandom.h"
 
 namespace {
 
@@ -121,7 +120,7 @@ class BumperScript : public Element {
 
   void BumpNow() {
     Game().TriggerBumper(*object().Get<ObstacleScript>());
-    audio_->SetPitch(TQRandom::Range(0.95f, 1.05f));
+    audio_->SetPitchWithin(0.95f, 1.05f);
     audio_->Play();
     phase_ = 0;
     elapsedTime_ = 0;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "util/TQRandom.h"
+#include "util/LocalRandom.h"
 
 namespace {
 
@@ -79,12 +79,12 @@ std::vector<char> AudioClip::ReadSamples() const {
   return bytes;
 }
 
-const AudioClip* ClipSet::Pick() const {
-  return empty() ? nullptr : clips_[TQRandom::Index(size())];
+const AudioClip* ClipSet::Pick(LocalRandom& random) const {
+  return empty() ? nullptr : clips_[random.Index(size())];
 }
 
-const AudioClip* ClipSet::PickOtherThan(const AudioClip* last) const {
-  return empty() ? nullptr : clips_[TQRandom::IndexOtherThan(IndexOf(last), size())];
+const AudioClip* ClipSet::PickOtherThan(const AudioClip* last, LocalRandom& random) const {
+  return empty() ? nullptr : clips_[random.IndexOtherThan(IndexOf(last), size())];
 }
 
 std::optional<std::size_t> ClipSet::IndexOf(const AudioClip* clip) const {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class LocalRandom;
+
 // A WAV file of 16-bit mono samples. Only its header is read until a device needs the rest.
 class AudioClip {
  public:
@@ -25,7 +27,7 @@ class AudioClip {
   std::size_t dataSize_ = 0;
 };
 
-// Variations of one sound. A pick draws from TQRandom; an empty set gives null without a draw.
+// Variations of one sound. An empty set gives null without a draw.
 class ClipSet {
  public:
   explicit ClipSet(std::vector<const AudioClip*> clips) : clips_(std::move(clips)) {}
@@ -34,8 +36,8 @@ class ClipSet {
   std::size_t size() const { return clips_.size(); }
   bool Contains(const AudioClip* clip) const { return IndexOf(clip).has_value(); }
 
-  const AudioClip* Pick() const;
-  const AudioClip* PickOtherThan(const AudioClip* last) const;
+  const AudioClip* Pick(LocalRandom& random) const;
+  const AudioClip* PickOtherThan(const AudioClip* last, LocalRandom& random) const;
 
  private:
   std::optional<std::size_t> IndexOf(const AudioClip* clip) const;

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Sound.h"
+#include "util/LocalRandom.h"
 
 class Resources;
 
@@ -41,6 +42,10 @@ class AudioMixer {
 
   void Update(float seconds);
 
+  // For picking clips and pitches. Whether a sound is picked at all often depends on whether the
+  // last one still plays, which follows the frames' real time, so these are not the level's.
+  LocalRandom& random() { return random_; }
+
  private:
   struct GroupSettings {
     float volume = 1.0f;
@@ -61,4 +66,5 @@ class AudioMixer {
   std::vector<std::shared_ptr<Sound>> sounds_;
   std::vector<AudioDevice::Request> audible_;
   std::unique_ptr<AudioDevice> device_;
+  LocalRandom random_{1};
 };

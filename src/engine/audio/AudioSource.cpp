@@ -36,14 +36,20 @@ void AudioSource::PlayFrom(float position) {
   sound_->position = std::clamp(position, 0.0f, length());
 }
 
+void AudioSource::PlayFromAnywhere() { PlayFrom(engine().audio().random().Value(length())); }
+
 void AudioSource::PlayAny(const ClipSet& clips) {
-  SetClip(clips.Pick());
+  SetClip(clips.Pick(engine().audio().random()));
   Play();
 }
 
 void AudioSource::PlayAnother(const ClipSet& clips) {
-  SetClip(clips.PickOtherThan(clip()));
+  SetClip(clips.PickOtherThan(clip(), engine().audio().random()));
   Play();
+}
+
+void AudioSource::SetPitchWithin(float low, float high) {
+  SetPitch(engine().audio().random().Range(low, high));
 }
 
 void AudioSource::OnCreate() {

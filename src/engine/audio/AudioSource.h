@@ -32,6 +32,7 @@ class AudioSource : public Component {
   void SetVolume(float volume) { sound_->SetVolume(volume); }  // kept within 0..1
   float pitch() const { return sound_->pitch; }
   void SetPitch(float pitch) { sound_->SetPitch(pitch); }
+  void SetPitchWithin(float low, float high);  // drawn at random
   bool loop() const { return sound_->loop; }
 
   // Seconds, at pitch 1.
@@ -45,6 +46,7 @@ class AudioSource : public Component {
   void Play() { PlayFrom(0.0f); }
   void Play(std::string_view clipName);
   void PlayFrom(float position);
+  void PlayFromAnywhere();
   void PlayAny(const ClipSet& clips);      // a random clip of the set
   void PlayAnother(const ClipSet& clips);  // the same, but not the present clip again
 

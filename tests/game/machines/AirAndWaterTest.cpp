@@ -1,7 +1,9 @@
 #include "elements/air/AirParticleScript.h"
 #include "elements/fire/FlamableScript.h"
 #include "elements/water/WaterDropScript.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/machines/MachineGame.h"
+#include "util/TQRandom.h"
 
 namespace {
 
@@ -15,20 +17,37 @@ TEST(Turbine, CarriesABallAlongABentTunnel) {
   EXPECT_LT(game.All<AirParticleScript>().size(), 70u);
 }
 
-// Sounds pick their clips and pitches from the level's numbers, and so does the air.
-TEST(Turbine, BlowsTheSameWithTheSoundOff) {
-  std::vector<Vec2> ends;
-  for (const bool sound : {true, false}) {
+// The air draws from the level's numbers as it flows, and the sounds of a ball that clatters down
+// pegs onto a balloon must take none of them: whether a sound is picked depends on the sound switch
+// and on whether the last one still rings, which the frames' real time decides.
+TEST(Turbine, BlowsTheSameWhateverTheSoundsDo) {
+  constexpr double kLongerThanAnyClip = 3600;  // seconds
+  struct End {
+    Vec2 ball;
+    std::uint32_t numbers;
+  };
+  std::vector<End> ends;
+  for (const auto& [sound, cutShort] : {std::pair(true, false), {false, false}, {true, true}}) {
     MachineGame game;
     game.preferences().SetInt("soundOn", sound);
     game.Relaunch();
-    game.InSand({8, 21}, {{.type = Turbine, .pos = {8, 15}}});
-    game.Dig({{8, 16}, {8, 30}, {11, 36}, {17, 40}, {28, 42}});
-    game.Wait(4);
-    ends.push_back(game.ballPos());
+    const auto cut = game.frameEnded.Subscribe([&] {
+      if (cutShort) game.engine().audio().Update(kLongerThanAnyClip);
+    });
+    game.InTheOpen({{.type = Turbine, .pos = {34, 14}, .rotation = 90},
+                    {.type = Peg, .pos = {20, 48}},
+                    {.type = Peg, .pos = {23, 42}},
+                    {.type = Peg, .pos = {18, 36}},
+                    {.type = Balloon, .pos = {21, 22}, .radius = 1, .version = 3}},
+                   {20.5f, 60});
+    game.Wait(6);
+    ends.push_back({game.ballPos(), TQRandom::GetSeed()});
   }
-  EXPECT_EQ(ends[0].x, ends[1].x);
-  EXPECT_EQ(ends[0].y, ends[1].y);
+  for (const End& end : ends) {
+    EXPECT_EQ(end.ball.x, ends[0].ball.x);
+    EXPECT_EQ(end.ball.y, ends[0].ball.y);
+    EXPECT_EQ(end.numbers, ends[0].numbers);
+  }
 }
 
 TEST(Accelerator, SwallowsABallAndShootsItAlongItsAxis) {
