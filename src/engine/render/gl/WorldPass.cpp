@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kSamples[] = {4, 2, 0};  // by RenderQuality
+// By RenderQuality. The software rasteriser takes 2 samples as 4, and they double what each pixel
+// costs it, so the step below High goes without.
+constexpr int kSamples[] = {4, 0, 0};
 constexpr int kLodForAccents = 300;
 constexpr int kLodForShadows = 600;
 constexpr int kPixelsPerLiquidTexel = 3;
