@@ -43,10 +43,16 @@ OptimizeFPS::Quality NearestQuality(int number) {
 
 }  // namespace
 
+std::string_view OptimizeFPS::NameOf(Quality quality) { return PresetOf(quality).name; }
+
 void OptimizeFPS::UpdateQualityBasedOnCurrentFPS() {
   if (counter_ < kFirstCheckFrame) return;
   const int step = fps_ < kLowThreshold ? 1 : fps_ > kHighThreshold ? -1 : 0;
-  const Quality fitting = NearestQuality(static_cast<int>(quality_) + step);
+  // A level that was too slow once in this run is not tried again, or a machine that holds the
+  // frame rate only at the lower one would change its look at every level.
+  Quality fitting = NearestQuality(static_cast<int>(quality_) + step);
+  if (step > 0) bestAllowed_ = std::max(bestAllowed_, fitting);
+  fitting = std::max(fitting, bestAllowed_);
   if (fitting != quality_) UpdateForQuality(fitting);
   platform().preferences.SetInt(kQualityKey, static_cast<int>(quality_));
 }
@@ -97,7 +103,7 @@ void OptimizeFPS::OnFrame() {
   fps_ = glm::mix(fps_, 1.0f / time().delta, kSmoothing);
   if (++counter_ % kFramesPerReadout != 0) return;
   if (counter_ == kFirstCheckFrame) UpdateQualityBasedOnCurrentFPS();
-  if (debugText_) debugText_->SetText(fmt::format("{:.1f} fps. {}", fps_, PresetOf(quality_).name));
+  if (debugText_) debugText_->SetText(fmt::format("{:.1f} fps. {}", fps_, NameOf(quality_)));
 }
 
 void OptimizeFPS::StartShowFPS() {

@@ -14,6 +14,8 @@ class OptimizeFPS : public Widget, public Singleton<OptimizeFPS> {
  public:
   enum class Quality { High, Medium, Low };
 
+  static std::string_view NameOf(Quality quality);  // such as "Medium"
+
   Quality quality() const { return quality_; }
   bool throwsCrumbs() const { return quality_ != Quality::Low; }
 
@@ -36,6 +38,7 @@ class OptimizeFPS : public Widget, public Singleton<OptimizeFPS> {
   Quality quality_ = Quality::High;
   float fps_ = 60.0f;  // smoothed
   std::uint64_t counter_ = 0;
+  Quality bestAllowed_ = Quality::High;  // below any level that was too slow in this run
   Handle<Text> debugText_;
   Handle<Text> miniLogText_;
   std::deque<std::string> miniLog_;

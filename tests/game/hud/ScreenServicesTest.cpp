@@ -35,6 +35,20 @@ TEST(OptimizeFPS, MovesOneStepAtFrame300AndAtEachLevelAfterIt) {
   EXPECT_TRUE(game.Shows("60.0 fps. Medium"));
 }
 
+TEST(OptimizeFPS, TriesNoLevelAgainThatWasTooSlowInTheSameRun) {
+  TrackGame game;
+  const auto quality = [] { return OptimizeFPS::instance->quality(); };
+  RunAt(game, 50, 400);
+  ASSERT_EQ(quality(), Quality::Medium);
+  RunAt(game, 60, 400);
+  game.StartLevel(TrackGame::kFirst);
+  EXPECT_EQ(quality(), Quality::Medium);
+
+  game.Relaunch();
+  RunAt(game, 60, 400);
+  EXPECT_EQ(quality(), Quality::High);
+}
+
 TEST(PopupView, AnAnswerMaySetUpTheNextPopup) {
   TrackGame game;
   int declined = 0;
