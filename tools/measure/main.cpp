@@ -26,6 +26,7 @@
 #include "engine/widgets/UiSystem.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Window.h"
+#include "ui/OptimizeFPS.h"
 #include "ui/UIManager.h"
 
 extern char** environ;
@@ -41,6 +42,9 @@ constexpr double kFrameBudget = 1.0 / 60.0;  // seconds
 
 constexpr double kWarmUp = 2.0;     // seconds of game time on the busy level before frames count
 constexpr double kPlayTime = 20.0;  // seconds of game time that count
+constexpr int kGovernorsFirstCheck = 300;  // frames
+constexpr std::array kQualities{OptimizeFPS::Quality::High, OptimizeFPS::Quality::Medium,
+                                OptimizeFPS::Quality::Low};
 constexpr int kFramesPerLevel = 6;  // drawn after each level change, the last one measured
 constexpr int kMenuEvery = 10;      // level changes; the main menu is a level too
 
@@ -186,46 +190,55 @@ void Draw(ScriptedPlayer& player) {
   glFinish();
 }
 
+// Each quality in turn, since the game lowers it on a machine that cannot keep up.
 void MeasurePlay() {
   ScriptedPlayer player(DrawingPlayer());
-  player.LoadLevel(BusyLevel::Record());
+  // Past the governor's first check, which would raise the quality under measure.
+  player.RunFrames(kGovernorsFirstCheck);
 
-  // Drawn from the start, so that the shaders are ready before the frames count.
-  std::vector<double> frames;
-  bool counting = false;
-  auto lastFrame = Stopwatch::now();
-  const Subscription drawing = player.frameEnded.Subscribe([&] {
-    Draw(player);
-    const auto now = Stopwatch::now();
-    if (counting) frames.push_back(std::chrono::duration<double>(now - lastFrame).count());
-    lastFrame = now;
-  });
-  player.Wait(kWarmUp);
-  counting = true;
-  const double start = player.clock.Elapsed();
-  const double mainThread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
-  const double allThreads = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
-  player.Play(BusyLevel::Strokes());
-  player.Wait(start + kPlayTime - player.clock.Elapsed());
-  const auto perFrame = [&](double seconds) {
-    return 1e3 * seconds / static_cast<double>(frames.size());
-  };
+  for (const OptimizeFPS::Quality quality : kQualities) {
+    player.LoadLevel(BusyLevel::Record());
+    OptimizeFPS::instance->UpdateForQuality(quality);
 
-  double total = 0.0;
-  for (const double frame : frames) total += frame;
-  const auto over =
-      std::ranges::count_if(frames, [](double frame) { return frame > kFrameBudget; });
-  fmt::print("busy level: {} frames, {:.0f} a second if nothing held them back\n", frames.size(),
-             static_cast<double>(frames.size()) / total);
-  fmt::print("frame times: median {:.1f} ms, 95% {:.1f} ms, 99% {:.1f} ms, slowest {:.1f} ms\n",
-             1e3 * Percentile(frames, 0.5), 1e3 * Percentile(frames, 0.95),
-             1e3 * Percentile(frames, 0.99), 1e3 * Percentile(frames, 1.0));
-  fmt::print("frames slower than 1/60 s: {} of {}\n", over, frames.size());
-  // The main thread's share cannot be spread over more cores; the rest is the rasteriser's.
-  fmt::print("processor time a frame: {:.1f} ms on the main thread, {:.1f} ms in all threads\n",
-             perFrame(ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainThread),
-             perFrame(ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - allThreads));
-  fmt::print("memory there: {}\n", Describe(ReadMemory()));
+    // Drawn from the start, so that the shaders are ready before the frames count.
+    std::vector<double> frames;
+    bool counting = false;
+    auto lastFrame = Stopwatch::now();
+    const Subscription drawing = player.frameEnded.Subscribe([&] {
+      Draw(player);
+      const auto now = Stopwatch::now();
+      if (counting) frames.push_back(std::chrono::duration<double>(now - lastFrame).count());
+      lastFrame = now;
+    });
+    player.Wait(kWarmUp);
+    counting = true;
+    const double start = player.clock.Elapsed();
+    const double mainThread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double allThreads = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    player.Play(BusyLevel::Strokes());
+    player.Wait(start + kPlayTime - player.clock.Elapsed());
+    const auto perFrame = [&](double seconds) {
+      return 1e3 * seconds / static_cast<double>(frames.size());
+    };
+
+    double total = 0.0;
+    for (const double frame : frames) total += frame;
+    const auto over =
+        std::ranges::count_if(frames, [](double frame) { return frame > kFrameBudget; });
+    fmt::print("{} quality, busy level: {} frames, {:.0f} a second if nothing held them back\n",
+               OptimizeFPS::NameOf(quality), frames.size(),
+               static_cast<double>(frames.size()) / total);
+    fmt::print("  frame times: median {:.1f} ms, 95% {:.1f} ms, 99% {:.1f} ms, slowest {:.1f} ms\n",
+               1e3 * Percentile(frames, 0.5), 1e3 * Percentile(frames, 0.95),
+               1e3 * Percentile(frames, 0.99), 1e3 * Percentile(frames, 1.0));
+    fmt::print("  frames slower than 1/60 s: {} of {}\n", over, frames.size());
+    // The main thread's share cannot be spread over more cores; the rest is the rasteriser's.
+    fmt::print("  processor time a frame: {:.1f} ms on the main thread, {:.1f} ms in all threads\n",
+               perFrame(ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainThread),
+               perFrame(ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - allThreads));
+    // Each quality's shaders stay compiled, so the heap grows by them the first time only.
+    fmt::print("  memory there: {}\n", Describe(ReadMemory()));
+  }
 }
 
 void MeasureLevelChanges(int changes) {
@@ -285,7 +298,8 @@ int main(int argc, char** argv) {
       ->callback([&] { MeasureStarts(runs); })
       ->add_option("--runs", runs, "How many times")
       ->capture_default_str();
-  cli.add_subcommand("play", "Draws a busy level while digging, and reads the memory there")
+  cli.add_subcommand("play",
+                     "Draws a busy level at each quality while digging, and reads the memory there")
       ->callback(MeasurePlay);
   int changes = 1000;
   cli.add_subcommand("levels", "Changes levels again and again, and reads the memory")
