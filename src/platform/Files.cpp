@@ -1,11 +1,13 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -85,6 +87,12 @@ bool Replace(const fs::path& file, std::string_view bytes) {
   if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
+}
+
+bool CreatePrivate(const fs::path& file) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return errno == EEXIST;
+  return close(descriptor) == 0;
 }
 
 bool SetAside(const fs::path& file) {

@@ -68,6 +68,16 @@ TEST_F(StorageTest, PreferencesSurviveAKill) {
   EXPECT_EQ(Preferences(file).GetInt("coins"), 2500);
 }
 
+TEST_F(StorageTest, PreferencesAndTheirJournalsAreTheOwnersAlone) {
+  Preferences preferences(file);
+  preferences.SetInt("coins", 5);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    SCOPED_TRACE(suffix);
+    const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(file.string() + suffix).permissions() & shared, fs::perms::none);
+  }
+}
+
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideEachTime) {
   Preferences(file).SetInt("coins", 5);
   const std::string sound = Files::Read(file).value();
