@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "data/StageScore.h"
+#include "engine/widgets/text/Utf8.h"
 #include "platform/Platform.h"
 #include "records/GameGlobals.h"
 #include "services/Cohort.h"
@@ -31,11 +32,6 @@ constexpr std::string_view kOfferRoutine = "Offer_CR";
 
 LocalDB& Db() { return *Game().localDB; }
 
-std::string InCapitals(std::string text) {
-  for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return text;
-}
-
 }  // namespace
 
 StageScript::StageScript(Rows::Stage stage, int slot) : stage_(std::move(stage)), slot_(slot) {
@@ -47,7 +43,7 @@ void StageScript::OnCreate() {
   if (stage_.theme_index >= std::ssize(themes.themeList))
     Log::Debug("theme index was out of range");
   card_.emplace(object(), themes.At(stage_.theme_index),
-                fmt::format("{}. {}", slot_ + 1, InCapitals(stage_.title)));
+                fmt::format("{}. {}", slot_ + 1, Utf8::UpperCase(stage_.title)));
   card_->unLockLabel->SetText(WithNumber(Localized("unlockStage", "Solve {0} Levels to unlock"),
                                          stage_.required_score_to_unlock));
   card_->bestButton->onClick = [this] { BestLevelTapped(); };

@@ -54,3 +54,15 @@ TEST(TextTest, FallsBackForEachCharacter) {
   EXPECT_NE(glyph(U'水').index, 0u);
   EXPECT_EQ(glyph(0x10fffd).index, 0u);
 }
+
+TEST(TextTest, CapitalisesEveryScriptThatHasCapitals) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Sunny Dunes 2", "SUNNY DUNES 2"},
+      {"Île de sable, ça", "ÎLE DE SABLE, ÇA"},
+      {"песчаные дюны", "ПЕСЧАНЫЕ ДЮНЫ"},
+      {"straße", "STRAßE"},  // no capital of its own
+      {"砂の城", "砂の城"},
+      {"bad \xff end", "BAD \uFFFD END"},
+  };
+  for (const auto& [text, capitals] : cases) EXPECT_EQ(Utf8::UpperCase(text), capitals) << text;
+}

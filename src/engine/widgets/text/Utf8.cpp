@@ -1,6 +1,9 @@
 #include "engine/widgets/text/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
+
+#include <cwctype>
 
 namespace {
 constexpr char32_t kReplacement = 0xfffd;
@@ -25,4 +28,18 @@ std::string Utf8::Encode(std::u32string_view characters) {
     text.append(bytes, bytes + FcUcs4ToUtf8(character, bytes));
   }
   return text;
+}
+
+std::string Utf8::UpperCase(std::string_view text) {
+  // Unicode's own case mapping, whatever locale the player runs in.
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  std::u32string characters = Decode(text);
+  for (char32_t& character : characters) {
+    if (unicode) {
+      character = static_cast<char32_t>(towupper_l(static_cast<wint_t>(character), unicode));
+    } else if (character >= U'a' && character <= U'z') {
+      character -= U'a' - U'A';
+    }
+  }
+  return Encode(characters);
 }
