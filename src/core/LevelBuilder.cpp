@@ -118,9 +118,12 @@ Routine GameManager::BuildLevel(bool frameDelay) {
   Log::Debug("BuildLevel");
   updateInfo_.reset();
 
-  BuildSand();
-  RoundSandCorners();
-  BuildBallsAndCups(dz, main_dy);
+  {
+    const SandSeams::Batch walls(sandSeams);
+    BuildSand();
+    RoundSandCorners();
+    BuildBallsAndCups(dz, main_dy);
+  }
   if (!LevelEditor::instance->IsEditing()) {
     CameraScript::instance->SetupScroll(levelData->extraRows > 0, GetLowestBallPos());
   }
@@ -131,8 +134,11 @@ Routine GameManager::BuildLevel(bool frameDelay) {
 
   if (frameDelay) co_await EndOfFrame();
 
-  for (int i = 0; i < std::ssize(levelData->obstacles); ++i) {
-    SetupObstacle(i, levelData->obstacles[i], dz, kObstaclePadding, main_dy);
+  {
+    const SandSeams::Batch walls(sandSeams);
+    for (int i = 0; i < std::ssize(levelData->obstacles); ++i) {
+      SetupObstacle(i, levelData->obstacles[i], dz, kObstaclePadding, main_dy);
+    }
   }
   if (updateInfo_ && localDB->GetAppConfigInt("obstacle_version_check", 1) == 1) ShowUpdatePopup();
 }

@@ -1,6 +1,7 @@
 #include "core/sand/Seams.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/sand/Poly.h"
 #include "engine/scene/SceneObject.h"
@@ -31,12 +32,16 @@ void AddOnce(std::vector<Handle<Poly>>& list, const Handle<Poly>& poly) {
 
 }  // namespace
 
-SandSeams::Batch::Batch(SandSeams& seams) : seams_(seams) { seams_.batching_ = true; }
+SandSeams::Batch::Batch(SandSeams& seams)
+    : seams_(seams), outermost_(!std::exchange(seams.batching_, true)) {}
 
 SandSeams::Batch::~Batch() {
+  if (!outermost_) return;
   seams_.batching_ = false;
+  // All that wait are alive here, so no two of them can share an address.
+  std::unordered_set<const Poly*> built;
   for (const Handle<Poly>& poly : std::exchange(seams_.waiting_, {})) {
-    if (poly) poly->RefreshWalls();
+    if (poly && built.insert(poly.get()).second) poly->RefreshWalls();
   }
 }
 
@@ -89,8 +94,11 @@ void SandSeams::AddNeighbour(const Edge& edge, const Poly& poly,
 }
 
 void SandSeams::Rebuild(Poly& poly) {
-  if (batching_) return AddOnce(waiting_, poly);
-  poly.RefreshWalls();
+  if (batching_) {
+    waiting_.emplace_back(poly);
+  } else {
+    poly.RefreshWalls();
+  }
 }
 
 }  // namespace Pobrix

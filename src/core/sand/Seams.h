@@ -17,7 +17,8 @@ class Poly;
 class SandSeams {
  public:
   // While one lasts, pieces leave their walls to be built once, when it ends: a level's squares
-  // would otherwise build those of their neighbours again and again.
+  // and the cuts that its elements make would otherwise build them again and again. Within another
+  // one, it waits for that one.
   class Batch {
    public:
     explicit Batch(SandSeams& seams);
@@ -27,6 +28,7 @@ class SandSeams {
 
    private:
     SandSeams& seams_;
+    bool outermost_;
   };
 
   void Clear() { owners_.clear(); }
