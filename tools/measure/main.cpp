@@ -129,8 +129,20 @@ int ShowMenu(const fs::path& dataDir) {
   return 1;
 }
 
+// The environment with the user's cache folder moved, where the graphics driver keeps the shaders
+// that it has compiled: a new one is what a player's first start on a new machine finds.
+std::vector<std::string> WithCacheIn(const fs::path& cache) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("XDG_CACHE_HOME="))
+      variables.emplace_back(*variable);
+  }
+  variables.push_back("XDG_CACHE_HOME=" + cache.string());
+  return variables;
+}
+
 // From asking the system to start the program to the first frame that shows the menu.
-double TimeStart(const fs::path& dataDir) {
+double TimeStart(const fs::path& dataDir, const fs::path& cacheDir) {
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe");
   posix_spawn_file_actions_t actions;
@@ -143,10 +155,15 @@ double TimeStart(const fs::path& dataDir) {
                                  const_cast<char*>(kShowMenuCommand.data()),
                                  const_cast<char*>(folder.c_str()), nullptr};
 
+  std::vector<std::string> variables = WithCacheIn(cacheDir);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
   const auto start = Stopwatch::now();
   pid_t child = 0;
   const int failure =
-      posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+      posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
   if (failure != 0) throw std::runtime_error("cannot start the game again");
@@ -166,8 +183,10 @@ void MeasureStarts(int runs) {
   std::vector<double> later;
   for (int i = 0; i < runs; ++i) {
     const Files::TemporaryFolder folder;
-    first.push_back(TimeStart(folder.path()));
-    later.push_back(TimeStart(folder.path()));
+    const fs::path data = folder.path() / "data";
+    const fs::path cache = folder.path() / "cache";
+    first.push_back(TimeStart(data, cache));
+    later.push_back(TimeStart(data, cache));
   }
   for (const auto& [name, times] :
        {std::pair("first start", first), std::pair("later start", later)}) {
@@ -294,7 +313,8 @@ int main(int argc, char** argv) {
       "pobrix-measure");
   cli.require_subcommand(1);
   int runs = 5;
-  cli.add_subcommand("start", "Times how soon the menu shows, on a new data folder and again")
+  cli.add_subcommand("start",
+                     "Times how soon the menu shows, with a new data folder and cache, and again")
       ->callback([&] { MeasureStarts(runs); })
       ->add_option("--runs", runs, "How many times")
       ->capture_default_str();
