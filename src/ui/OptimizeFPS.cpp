@@ -51,7 +51,7 @@ void OptimizeFPS::UpdateQualityBasedOnCurrentFPS() {
   // A level that was too slow once in this run is not tried again, or a machine that holds the
   // frame rate only at the lower one would change its look at every level.
   Quality fitting = NearestQuality(static_cast<int>(quality_) + step);
-  if (step > 0) bestAllowed_ = std::max(bestAllowed_, fitting);
+  if (fitting > quality_) bestAllowed_ = std::max(bestAllowed_, fitting);
   fitting = std::max(fitting, bestAllowed_);
   if (fitting != quality_) UpdateForQuality(fitting);
   platform().preferences.SetInt(kQualityKey, static_cast<int>(quality_));

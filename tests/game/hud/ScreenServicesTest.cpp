@@ -47,6 +47,14 @@ TEST(OptimizeFPS, TriesNoLevelAgainThatWasTooSlowInTheSameRun) {
   game.Relaunch();
   RunAt(game, 60, 400);
   EXPECT_EQ(quality(), Quality::High);
+
+  // Too slow at Low, where there is no step down, rules out nothing above it.
+  game.preferences().SetInt("quality", static_cast<int>(Quality::Low));
+  game.Relaunch();
+  RunAt(game, 50, 400);
+  RunAt(game, 60, 400);
+  game.StartLevel(TrackGame::kFirst);
+  EXPECT_EQ(quality(), Quality::Medium);
 }
 
 TEST(PopupView, AnAnswerMaySetUpTheNextPopup) {
