@@ -89,10 +89,18 @@ bool Replace(const fs::path& file, std::string_view bytes) {
   return false;
 }
 
-bool CreatePrivate(const fs::path& file) {
+bool MakePrivate(const fs::path& file) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (descriptor < 0) return errno == EEXIST;
-  return close(descriptor) == 0;
+  if (descriptor >= 0) return close(descriptor) == 0;
+  if (errno != EEXIST) return false;
+  // One made by an earlier version may be open to all; a folder that cannot change keeps it so.
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  std::error_code ignored;
+  fs::permissions(file, others, fs::perm_options::remove, ignored);
+  for (const char* suffix : kCompanionSuffixes) {
+    fs::permissions(file.string() + suffix, others, fs::perm_options::remove, ignored);
+  }
+  return true;
 }
 
 bool SetAside(const fs::path& file) {

@@ -14,8 +14,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // crash left beside it goes first, so a file must have one writer at a time.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view bytes);
 
-// Makes the file, empty and for its owner alone, unless it exists. False if it could not be made.
-bool CreatePrivate(const std::filesystem::path& file);
+// Makes the file for its owner alone: empty if it is not there, and with its "-wal" and "-shm"
+// files closed to others if it is. False if it is not there and could not be made.
+bool MakePrivate(const std::filesystem::path& file);
 
 // Renames a damaged file to a free name beside it, with its "-wal" and "-shm" files if it has any.
 bool SetAside(const std::filesystem::path& file);

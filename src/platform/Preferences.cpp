@@ -76,7 +76,7 @@ struct Preferences::Store {
 
   std::optional<SQLite::Exception> Load(const std::filesystem::path& file) {
     // SQLite would make it readable by all, and its journals take its permissions.
-    Files::CreatePrivate(file);
+    Files::MakePrivate(file);
     try {
       database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
       database->exec(kSetUp);

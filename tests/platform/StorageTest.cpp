@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "support/LogCapture.h"
@@ -69,13 +71,27 @@ TEST_F(StorageTest, PreferencesSurviveAKill) {
 }
 
 TEST_F(StorageTest, PreferencesAndTheirJournalsAreTheOwnersAlone) {
-  Preferences preferences(file);
-  preferences.SetInt("coins", 5);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    SCOPED_TRACE(suffix);
-    const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
-    EXPECT_EQ(fs::status(file.string() + suffix).permissions() & shared, fs::perms::none);
+  const mode_t usual = umask(022);
+  const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
+  const auto expectPrivate = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      SCOPED_TRACE(suffix);
+      EXPECT_EQ(fs::status(file.string() + suffix).permissions() & shared, fs::perms::none);
+    }
+  };
+  {
+    Preferences preferences(file);
+    preferences.SetInt("coins", 5);
+    expectPrivate();
   }
+  // As an earlier version left it.
+  fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  {
+    Preferences preferences(file);
+    preferences.SetInt("coins", 6);
+    expectPrivate();
+  }
+  umask(usual);
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideEachTime) {
