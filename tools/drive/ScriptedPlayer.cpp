@@ -15,7 +15,6 @@
 namespace {
 
 constexpr glm::ivec2 kDefaultSize{540, 960};
-constexpr float kDigSpeed = 40.0f;               // world units/s
 constexpr float kDragSpeed = 900.0f;             // pixels/s
 constexpr std::size_t kLongestStroke = 100'000;  // frames
 constexpr double kLongestHint = 600.0;           // seconds
@@ -108,8 +107,8 @@ void ScriptedPlayer::LoadLevel(LevelData record) {
   StartLevel(kScratchLevel);
 }
 
-void ScriptedPlayer::Dig(const std::vector<Vec2>& worldPoints) {
-  std::vector<Vec2> frames = FrameByFrame(worldPoints, kDigSpeed);
+void ScriptedPlayer::Dig(const std::vector<Vec2>& worldPoints, float speed) {
+  std::vector<Vec2> frames = FrameByFrame(worldPoints, speed);
   for (Vec2& point : frames) point = OnScreen(point);
   Stroke(frames);
 }

@@ -36,6 +36,7 @@ class ScriptedPlayer {
  public:
   static constexpr double kFrameTime = 1.0 / 60.0;
   static constexpr int kScratchLevel = 9000;
+  static constexpr float kDigSpeed = 40.0f;  // world units/s
 
   explicit ScriptedPlayer(PlayerDef def = {});
   ~ScriptedPlayer();
@@ -54,7 +55,7 @@ class ScriptedPlayer {
   void StartLevel(int level_id);
   void LoadLevel(LevelData record);  // stores it as kScratchLevel, and starts it
 
-  void Dig(const std::vector<Vec2>& worldPoints);
+  void Dig(const std::vector<Vec2>& worldPoints, float speed = kDigSpeed);
   void Play(const std::vector<LevelSource::Stroke>& strokes);
   void Trace();  // the hint's arrow, waiting for it while the hint's frames play
 

@@ -5,8 +5,11 @@
 
 #include "core/CameraScript.h"
 #include "core/GameManager.h"
+#include "core/Layers.h"
 #include "elements/ball/BallScript.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "levels/CarelessPlay.h"
 #include "ui/PopupView.h"
 #include "ui/UIManager.h"
 
@@ -19,6 +22,9 @@ constexpr double kPatience = 20.0;  // seconds after the last stroke
 constexpr double kLeftAlone = 10.0;
 constexpr float kFirstLook = 0.5f;
 constexpr int kTeachingLevels = 3;
+// How far below each ball and above its cup a straight stroke may start and end, in world units. A
+// ball's radius is 2.
+constexpr float kClearances[] = {0.0f, 2.0f, 3.0f, 4.0f};
 
 bool IsOver() { return UIManager::state != GameState::gameView; }
 
@@ -29,6 +35,16 @@ bool IsInView(Vec2 point) {
 
 bool IsBallDestroyed(const Handle<BallScript>& ball) {
   return !ball->object().active() || ball->object().layer() == LayerNumber::Hidden;
+}
+
+// Sand aside, whatever a ball cannot pass through: all that is not air, water, a trigger or another
+// ball.
+bool IsOpenForABall(Vec2 point) {
+  using namespace LayerNumber;
+  constexpr float kBallRadius = 2.0f;
+  static constexpr LayerMask kSolid = LayerMask::All().Without(
+      Sand, Ball, Basket, Drag, Star, Hidden, Air, Goal, Wireframe, WaterParticle, Wetness);
+  return Game().engine().physics().OverlapCircle(point, kBallRadius, kSolid).empty();
 }
 
 LevelTrial::Strokes Shaken(LevelTrial::Strokes strokes, std::minstd_rand& random) {
@@ -60,14 +76,19 @@ void LevelTrial::Start() {
   player_.StartLevel(level_.id());
 }
 
-std::optional<double> LevelTrial::Play(const Strokes& strokes) {
+std::optional<double> LevelTrial::Play(const Strokes& strokes, Hand hand) {
   Start();
   const double start = player_.clock.Elapsed();
   for (const LevelSource::Stroke& stroke : strokes) {
     player_.Wait(stroke.wait);
-    if (IsOver() || stroke.dig.empty()) continue;
-    if (!std::ranges::all_of(stroke.dig, IsInView)) throw ScriptError("a stroke leaves the screen");
-    player_.Dig(stroke.dig);
+    if (IsOver()) continue;
+    std::vector<Vec2> points = stroke.dig;
+    if (hand.digsOnlyWhatItSees) {
+      std::erase_if(points, [](Vec2 point) { return !IsInView(point); });
+    } else if (!std::ranges::all_of(points, IsInView)) {
+      throw ScriptError("a stroke leaves the screen");
+    }
+    if (!points.empty()) player_.Dig(points, hand.speed);
   }
   player_.WaitUntil(IsOver, kPatience);
   if (UIManager::state != GameState::levelCompletedView) return std::nullopt;
@@ -90,10 +111,52 @@ bool LevelTrial::WaitsForThePlayer() {
 bool LevelTrial::NeedsThought() {
   const int number = LocalDB::GetLevelNumber(level_.id());
   if (number >= 1 && number <= kTeachingLevels) return true;
+  for (const float clearance : kClearances) {
+    Start();
+    player_.Wait(kFirstLook);
+    for (const auto& ball : level_.record.ballItems) {
+      player_.Dig({ball->startPos - Vec2(0, clearance), ball->basketPos + Vec2(0, clearance)});
+    }
+    if (player_.WaitForSolve(kPatience)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string_view> LevelTrial::SweepThatSolvesIt() {
+  if (IsInFirstStage()) return std::nullopt;
+  for (const CarelessPlay::Sweep& sweep : CarelessPlay::Sweeps(level_.record)) {
+    if (Play(sweep.strokes, {.speed = sweep.speed, .digsOnlyWhatItSees = true})) return sweep.name;
+  }
+  return std::nullopt;
+}
+
+int LevelTrial::CountCarelessSolves(int attempts) {
+  int solves = 0;
+  for (int number = 0; number < attempts; ++number) solves += PlayCareless(number);
+  return solves;
+}
+
+bool LevelTrial::PlayCareless(int number) {
+  CarelessPlay::Attempt attempt(level_.id(), number);
   Start();
-  player_.Wait(kFirstLook);
-  for (const auto& ball : level_.record.ballItems) player_.Dig({ball->startPos, ball->basketPos});
-  return !player_.WaitForSolve(kPatience);
+  const std::vector<Handle<BallScript>> balls = Game().ballList;
+  int strokes = 0;
+  for (const int index : attempt.Order(static_cast<int>(balls.size()))) {
+    player_.Wait(attempt.WaitBefore(strokes++));
+    if (IsOver()) break;
+    const Handle<BallScript>& ball = balls[static_cast<std::size_t>(index)];
+    if (!ball || IsBallDestroyed(ball) || ball->IsHome()) continue;
+    std::vector<Vec2> points =
+        attempt.Stroke(ball->object().xy(), ball->ballItem()->basketPos, IsOpenForABall);
+    std::erase_if(points, [](Vec2 point) { return !IsInView(point); });
+    if (!points.empty()) player_.Dig(points);
+  }
+  return player_.WaitForSolve(kPatience);
+}
+
+bool LevelTrial::IsInFirstStage() const {
+  const std::vector<LocalDB::Stage> track = Game().localDB->GetStages(Rows::kMainTrack);
+  return level_.place && !track.empty() && level_.place->stage == track.front().id;
 }
 
 std::optional<std::string> LevelTrial::RecordHint() {

@@ -2,9 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/ScriptedPlayer.h"
+
+// How a trial's finger digs.
+struct Hand {
+  float speed = ScriptedPlayer::kDigSpeed;  // world units/s
+  bool digsOnlyWhatItSees = false;          // or a stroke off the screen is an error
+};
 
 // Plays one level in the ways that tell whether it is fit to ship. Each try starts it afresh.
 class LevelTrial {
@@ -21,7 +28,7 @@ class LevelTrial {
 
   // The seconds it took, or nothing if the level was not solved. Throws ScriptError for a stroke
   // that no finger could make.
-  std::optional<double> Play(const Strokes& strokes);
+  std::optional<double> Play(const Strokes& strokes, Hand hand = {});
   std::optional<double> PlaySolution() { return Play(level_.strokes); }
 
   // How many of the tries solve it with every point and every wait a little off.
@@ -30,14 +37,26 @@ class LevelTrial {
   // Left alone it is not solved, and no ball is destroyed.
   bool WaitsForThePlayer();
 
-  // Straight strokes from each ball to its cup do not solve it. The first levels are excused.
+  // Straight strokes from each ball to its cup do not solve it, nor from just below each ball to
+  // just above its cup, at a few distances. The first levels are excused.
   bool NeedsThought();
+
+  // The first sweep that digs the whole field away and solves the level, if one does. The first
+  // stage is excused.
+  std::optional<std::string_view> SweepThatSolvesIt();
+
+  // How many of these careless attempts solve it: strokes from each ball towards its cup, with some
+  // waver, in various orders, with and without waits.
+  int CountCarelessSolves(int attempts);
 
   // The hint as it is stored; nothing if the strokes do not solve the level while it is recorded.
   std::optional<std::string> RecordHint();
   bool FollowStoredHint();
 
  private:
+  bool IsInFirstStage() const;
+  bool PlayCareless(int attempt);
+
   ScriptedPlayer& player_;
   LevelSource level_;
 };

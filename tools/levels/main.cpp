@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 #include "core/GameManager.h"
 #include "elements/ball/BallScript.h"
@@ -83,7 +88,14 @@ std::string WhereTheBallsAre() {
   return text;
 }
 
-bool Check(ScriptedPlayer& player, const LevelSource& level) {
+// What one command found of one level.
+struct Verdict {
+  bool ok = true;
+  int solves = 0;
+  std::string line;
+};
+
+Verdict Check(ScriptedPlayer& player, const LevelSource& level) {
   LevelTrial trial(player, level);
   std::string faults;
   std::string facts;
@@ -101,9 +113,116 @@ bool Check(ScriptedPlayer& player, const LevelSource& level) {
   }
   if (!trial.WaitsForThePlayer()) faults += " solves or loses itself;";
   if (!trial.NeedsThought()) faults += " straight strokes solve it;";
-  fmt::print("{} {}:{}{}\n", faults.empty() ? "ok  " : "FAIL", level.file.stem().string(), facts,
-             faults);
-  return faults.empty();
+  if (const std::optional<std::string_view> sweep = trial.SweepThatSolvesIt()) {
+    faults += fmt::format(" a sweep solves it ({});", *sweep);
+  }
+  return {.ok = faults.empty(),
+          .line = fmt::format("{} {}:{}{}", faults.empty() ? "ok  " : "FAIL",
+                              level.file.stem().string(), facts, faults)};
+}
+
+Verdict TryCarelessly(ScriptedPlayer& player, const LevelSource& level, int attempts) {
+  const int solves = LevelTrial(player, level).CountCarelessSolves(attempts);
+  return {
+      .solves = solves,
+      .line = fmt::format("{}: difficulty {}, {} of {} careless attempts solve it",
+                          level.file.stem().string(), level.record.difficulty, solves, attempts)};
+}
+
+// Per stage, in the order of the track: how often careless attempts succeed.
+void PrintCarelessSummary(const std::vector<LevelSource>& levels,
+                          const std::vector<Verdict>& verdicts, int attempts) {
+  struct Stage {
+    std::string name;
+    std::vector<double> rates;
+    int difficulty[3] = {};
+  };
+  std::vector<Stage> stages;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const std::string name = levels[i].file.parent_path().filename().string();
+    if (stages.empty() || stages.back().name != name) stages.push_back({.name = name});
+    stages.back().rates.push_back(static_cast<double>(verdicts[i].solves) / attempts);
+    const int difficulty = std::clamp(levels[i].record.difficulty, 1, 3);
+    ++stages.back().difficulty[difficulty - 1];
+  }
+  fmt::print("\n{:<24} {:>6} {:>6} {:>6}   easy/medium/hard\n", "stage", "levels", "mean",
+             "median");
+  for (Stage& stage : stages) {
+    std::ranges::sort(stage.rates);
+    double sum = 0;
+    for (double rate : stage.rates) sum += rate;
+    const std::size_t n = stage.rates.size();
+    const double median = (stage.rates[(n - 1) / 2] + stage.rates[n / 2]) / 2;
+    fmt::print("{:<24} {:>6} {:>5.0f}% {:>5.0f}%   {}/{}/{}\n", stage.name, n, 100 * sum / n,
+               100 * median, stage.difficulty[0], stage.difficulty[1], stage.difficulty[2]);
+  }
+}
+
+using Judge = std::function<Verdict(ScriptedPlayer&, const LevelSource&)>;
+
+Verdict JudgeSafely(const Judge& judge, ScriptedPlayer& player, const LevelSource& level) {
+  try {
+    return judge(player, level);
+  } catch (const ScriptError& error) {
+    return {.ok = false,
+            .line = fmt::format("FAIL {}: {}", level.file.stem().string(), error.what())};
+  }
+}
+
+// Each level judged by one of `jobs` processes of its own, each with its own game; the verdicts
+// come back in the levels' order, and with one job each is printed as soon as it is known.
+std::vector<Verdict> JudgeAll(const std::vector<LevelSource>& levels, const PlayerDef& def,
+                              const Judge& judge, int jobs, const fs::path& scratch) {
+  std::vector<Verdict> verdicts(levels.size());
+  if (jobs <= 1) {
+    ScriptedPlayer player(def);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      verdicts[i] = JudgeSafely(judge, player, levels[i]);
+      fmt::print("{}\n", verdicts[i].line);
+      std::fflush(stdout);
+    }
+    return verdicts;
+  }
+  const auto report = [&](int job) { return scratch / fmt::format("verdicts-{}.txt", job); };
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (int job = 0; job < jobs; ++job) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start another process");
+    if (child > 0) {
+      children.push_back(child);
+      continue;
+    }
+    std::string text;
+    {
+      ScriptedPlayer player(def);
+      for (std::size_t i = job; i < levels.size(); i += jobs) {
+        const Verdict verdict = JudgeSafely(judge, player, levels[i]);
+        text += fmt::format("{} {:d} {} {}\n", i, verdict.ok, verdict.solves, verdict.line);
+      }
+    }
+    // Leaves at once: the parent's folders and files are not this process's to tidy away.
+    _exit(Files::Replace(report(job), text) ? 0 : 1);
+  }
+  bool allReported = true;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    allReported &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  if (!allReported) throw std::runtime_error("a process judging the levels failed");
+  for (int job = 0; job < jobs; ++job) {
+    std::istringstream lines(Files::Read(report(job)).value_or(""));
+    std::size_t index = 0;
+    Verdict verdict;
+    while (lines >> index >> verdict.ok >> verdict.solves) {
+      lines.ignore(1);
+      std::getline(lines, verdict.line);
+      verdicts.at(index) = verdict;
+    }
+  }
+  for (const Verdict& verdict : verdicts) fmt::print("{}\n", verdict.line);
+  return verdicts;
 }
 
 struct Shard {
@@ -120,6 +239,8 @@ struct Request {
   fs::path picture;
   int frames = 0;
   int columns = 7;
+  std::optional<int> careless;  // attempts per level, for the careless command
+  int jobs = 1;
 };
 
 void Picture(ScriptedPlayer& player, const std::vector<LevelSource>& levels,
@@ -165,24 +286,28 @@ bool Run(const Request& request) {
                 .resources = GatherResources(request.content, folder.path())};
   def.options.services.cohort = Cohort::kNone;  // or a skin offer would interrupt a long run
   if (def.canDraw) def.options.size = kThumbnailSize;
+  if (request.careless) {
+    const int attempts = *request.careless;
+    const std::vector<Verdict> verdicts = JudgeAll(
+        levels, def,
+        [&](ScriptedPlayer& player, const LevelSource& level) {
+          return TryCarelessly(player, level, attempts);
+        },
+        request.jobs, folder.path());
+    PrintCarelessSummary(levels, verdicts, attempts);
+    return true;
+  }
+  if (!def.canDraw && request.hints.empty()) {
+    const std::vector<Verdict> verdicts = JudgeAll(levels, def, Check, request.jobs, folder.path());
+    return std::ranges::all_of(verdicts, &Verdict::ok);
+  }
   ScriptedPlayer player(def);
-
-  bool allWell = true;
   if (def.canDraw) {
     Picture(player, levels, request);
-  } else if (!request.hints.empty()) {
-    for (const LevelSource& level : levels) Record(player, level, request.hints);
   } else {
-    for (const LevelSource& level : levels) {
-      try {
-        allWell &= Check(player, level);
-      } catch (const ScriptError& error) {
-        fmt::print("FAIL {}: {}\n", level.file.stem().string(), error.what());
-        allWell = false;
-      }
-    }
+    for (const LevelSource& level : levels) Record(player, level, request.hints);
   }
-  return allWell;
+  return true;
 }
 
 }  // namespace
@@ -197,7 +322,18 @@ int main(int argc, char** argv) {
     added->add_option("levels", request.paths, "Level files, or folders of them")->required();
     return added;
   };
-  command("check", "Tell whether each level is fit to ship");
+  const auto jobs = [&](CLI::App* command) {
+    command->add_option("--jobs,-j", request.jobs, "Processes that play levels side by side")
+        ->check(CLI::Range(1, 64));
+  };
+  jobs(command("check", "Tell whether each level is fit to ship"));
+  CLI::App* careless =
+      command("careless", "Count how often careless attempts solve each level, and each stage");
+  int attempts = 50;
+  careless->add_option("--attempts", attempts, "Attempts per level")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
+  jobs(careless);
   CLI::App* record = command("record", "Record the hint of each level whose hint is out of date");
   record->add_option("--hints", request.hints, "The folder of hints")->required();
   record->add_option("--inputs", request.inputs, "Further files that the hints depend on");
@@ -219,6 +355,7 @@ int main(int argc, char** argv) {
   sheet->add_option("--frames", request.frames, "Also this many moments of each solution");
   sheet->add_option("--columns", request.columns)->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  if (careless->parsed()) request.careless = attempts;
 
   try {
     return Run(request) ? 0 : 1;
