@@ -214,8 +214,10 @@ std::string UrlEscape(std::string_view text) {
   return escaped.get();
 }
 
-// Curl's own lets a broken escape through.
-std::optional<std::string> UrlUnescape(std::string_view text) {
+namespace {
+
+// Nothing for a broken escape unless it is to stay as it stands.
+std::optional<std::string> Unescape(std::string_view text, bool keepBroken) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
@@ -225,9 +227,21 @@ std::optional<std::string> UrlUnescape(std::string_view text) {
     const std::string_view digits = text.substr(i + 1, 2);
     unsigned char byte = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr;
-    if (end - digits.data() != 2) return std::nullopt;
-    plain += static_cast<char>(byte);
-    i += 2;
+    if (end - digits.data() == 2) {
+      plain += static_cast<char>(byte);
+      i += 2;
+    } else if (keepBroken) {
+      plain += '%';
+    } else {
+      return std::nullopt;
+    }
   }
   return plain;
 }
+
+}  // namespace
+
+// Curl's own lets a broken escape through.
+std::optional<std::string> UrlUnescape(std::string_view text) { return Unescape(text, false); }
+
+std::string UrlUnescapeLeniently(std::string_view text) { return *Unescape(text, true); }

@@ -121,10 +121,16 @@ TEST_F(HttpTest, QuittingDropsAHungRequestUnanswered) {
   EXPECT_EQ(platform->http.inFlight(), 0);
 }
 
-TEST(UrlTest, UnescapesWhatIsWellFormedOnly) {
+TEST(UrlTest, UnescapesWhatIsWellFormedAndLenientlyKeepsTheRest) {
   EXPECT_EQ(UrlUnescape("a+b%2b%C3%A9%00"), "a b+é\0"s);
-  for (const char* broken : {"%", "a%4", "%4g", "%-1", "%+1", "% 1"}) {
-    EXPECT_EQ(UrlUnescape(broken), std::nullopt) << broken;
+  EXPECT_EQ(UrlUnescapeLeniently("a+b%2b%C3%A9%00"), "a b+é\0"s);
+  const std::pair<const char*, const char*> broken[] = {
+      {"%", "%"},         {"a%4", "a%4"}, {"%4g%41", "%4gA"}, {"%-1", "%-1"},
+      {"%+1%2B", "% 1+"}, {"% 1", "% 1"}, {"%%41", "%A"},     {"100%%", "100%%"},
+  };
+  for (const auto& [text, lenient] : broken) {
+    EXPECT_EQ(UrlUnescape(text), std::nullopt) << text;
+    EXPECT_EQ(UrlUnescapeLeniently(text), lenient) << text;
   }
 }
 
