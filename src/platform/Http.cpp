@@ -14,6 +14,7 @@ constexpr std::size_t kMaxReplyBytes = 64 << 20;
 constexpr long kConnectTimeoutSeconds = 20;
 constexpr long kStallTimeoutSeconds = 60;  // ends a silent request that set no timeout of its own
 constexpr int kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 5;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
@@ -30,6 +31,7 @@ class Transfer {
   Transfer(const HttpRequest& request, HttpClient::Callback done) : done_(std::move(done)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    FollowRedirects();
     VerifyCertificates();
     Set(CURLOPT_USERAGENT, "Pobrix/" POBRIX_VERSION);
     Set(CURLOPT_ACCEPT_ENCODING, "");
@@ -74,6 +76,16 @@ class Transfer {
   template <class Value>
   void Set(CURLoption option, Value value) {
     curl_easy_setopt(handle(), option, value);
+  }
+
+  // A server that moved, say to https, answers with the address to post to instead.
+  void FollowRedirects() {
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A moved address wants the same post, though 301 and 302 once meant a bare GET. A 303 does
+    // mean one: the reply is to be fetched from the other address.
+    Set(CURLOPT_POSTREDIR, CURL_REDIR_POST_301 | CURL_REDIR_POST_302);
   }
 
   void VerifyCertificates() {
