@@ -256,6 +256,17 @@ TEST(DeepLinks, ALevelOpensForPlayOrForItsCreatorInTheEditor) {
   EXPECT_FALSE(LevelEditor::instance->levelEditorEnabled);
 }
 
+TEST(DeepLinks, ALaterStartOnTheSameFolderHandsItsLinkToTheRunningGame) {
+  TestGame game;
+  const std::filesystem::path& folder = game.app().platform().dataFolder;
+  game.app().ReceiveLinks(std::get<LinkInbox>(LinkInbox::Claim(folder, "")));
+  game.RunFrames();
+  EXPECT_TRUE(std::holds_alternative<LinkInbox::HandedOver>(
+      LinkInbox::Claim(folder, "pobrix://open?level_id=1000")));
+  EXPECT_TRUE(game.WaitUntil([] { return UIManager::state == GameState::gameView; }, 1));
+  EXPECT_EQ(Game().deepLinkLevelID, 1000);
+}
+
 TEST(DeepLinks, ACampaignReleasesItsStageFromAnyScreen) {
   TestGame game;
   LocalDB& db = *Game().localDB;
