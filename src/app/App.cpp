@@ -37,6 +37,7 @@ App::App(const Options& options, const Clock& clock, Device& device, const Engin
          DeviceInfo info, Resources resources)
     : platform_(clock, device, options.dataDir.value_or(Files::DefaultDataFolder()),
                 WithLocale(std::move(info), options), std::move(resources)),
+      window_(engine.window),
       pendingLink_(options.link) {
   Log::SetLevel(options.verbose ? Log::Level::Debug : Log::Level::Warning);
   ApplySettings(options);
@@ -59,6 +60,13 @@ void App::RunFrame() {
   services_->Tick();
   engine_->RunFrame();
   if (!pendingLink_.empty()) OpenLink(std::exchange(pendingLink_, {}));
+  if (!inbox_) return;
+  for (const std::string& link : inbox_->Receive()) {
+    if (window_) window_->Raise();
+    if (!link.empty()) OpenLink(link);
+  }
 }
 
 void App::OpenLink(std::string_view url) { Game().Instance_LinkActivated(url); }
+
+void App::ReceiveLinks(LinkInbox inbox) { inbox_.emplace(std::move(inbox)); }

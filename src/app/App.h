@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "platform/LinkInbox.h"
 #include "platform/Platform.h"
 
 class LocalDBListener;
@@ -22,6 +24,10 @@ class App {
 
   void OpenLink(std::string_view url);
 
+  // Opens, from then on, the links that later starts on the same data folder hand over, and brings
+  // the window to the front for each.
+  void ReceiveLinks(LinkInbox inbox);
+
   Platform& platform() { return platform_; }
   Engine& engine() { return *engine_; }
 
@@ -30,5 +36,7 @@ class App {
   std::unique_ptr<Services> services_;
   std::unique_ptr<LocalDBListener> dataListener_;
   std::unique_ptr<Engine> engine_;
+  Window* const window_;
   std::string pendingLink_;
+  std::optional<LinkInbox> inbox_;
 };

@@ -85,12 +85,12 @@ std::optional<GameManager::QueryString> GameManager::GetParams(std::string_view 
     const std::size_t keyStart = at + 1;
     at = next("&=", keyStart);
     if (at == keyStart || at == uri.size() || uri[at] != '=') continue;
-    const std::optional<std::string> key = UrlUnescape(uri.substr(keyStart, at - keyStart));
+    std::string key = UrlUnescapeLeniently(uri.substr(keyStart, at - keyStart));
 
     const std::size_t valueStart = at + 1;
     at = next("&=#", valueStart);
-    const std::optional<std::string> value = UrlUnescape(uri.substr(valueStart, at - valueStart));
-    if (!key || !value || !query.emplace(*key, *value).second) return std::nullopt;
+    std::string value = UrlUnescapeLeniently(uri.substr(valueStart, at - valueStart));
+    if (!query.emplace(std::move(key), std::move(value)).second) return std::nullopt;
   }
   return query;
 }

@@ -103,6 +103,13 @@ bool MakePrivate(const fs::path& file) {
   return true;
 }
 
+std::error_code MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  // For the player's eyes only: it will hold their sign-in.
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  return error;
+}
+
 bool SetAside(const fs::path& file) {
   std::error_code error;
   std::string aside = file.string() + ".damaged";

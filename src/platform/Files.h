@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // File operations that report failure instead of throwing.
 namespace Files {
@@ -17,6 +18,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // Makes the file for its owner alone: empty if it is not there, and with its "-wal" and "-shm"
 // files closed to others if it is. False if it is not there and could not be made.
 bool MakePrivate(const std::filesystem::path& file);
+
+// Makes the folder, and those above it that are missing, the new ones for their owner alone. The
+// error, if it is not there and could not be made.
+std::error_code MakeFolder(const std::filesystem::path& folder);
 
 // Renames a damaged file to a free name beside it, with its "-wal" and "-shm" files if it has any.
 bool SetAside(const std::filesystem::path& file);

@@ -14,6 +14,7 @@ constexpr std::size_t kMaxReplyBytes = 64 << 20;
 constexpr long kConnectTimeoutSeconds = 20;
 constexpr long kStallTimeoutSeconds = 60;  // ends a silent request that set no timeout of its own
 constexpr int kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 5;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
@@ -30,6 +31,7 @@ class Transfer {
   Transfer(const HttpRequest& request, HttpClient::Callback done) : done_(std::move(done)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    FollowRedirects();
     VerifyCertificates();
     Set(CURLOPT_USERAGENT, "Pobrix/" POBRIX_VERSION);
     Set(CURLOPT_ACCEPT_ENCODING, "");
@@ -74,6 +76,16 @@ class Transfer {
   template <class Value>
   void Set(CURLoption option, Value value) {
     curl_easy_setopt(handle(), option, value);
+  }
+
+  // A server that moved, say to https, answers with the address to post to instead.
+  void FollowRedirects() {
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A moved address wants the same post, though 301 and 302 once meant a bare GET. A 303 does
+    // mean one: the reply is to be fetched from the other address.
+    Set(CURLOPT_POSTREDIR, CURL_REDIR_POST_301 | CURL_REDIR_POST_302);
   }
 
   void VerifyCertificates() {
@@ -214,8 +226,10 @@ std::string UrlEscape(std::string_view text) {
   return escaped.get();
 }
 
-// Curl's own lets a broken escape through.
-std::optional<std::string> UrlUnescape(std::string_view text) {
+namespace {
+
+// Nothing for a broken escape unless it is to stay as it stands.
+std::optional<std::string> Unescape(std::string_view text, bool keepBroken) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
@@ -225,9 +239,21 @@ std::optional<std::string> UrlUnescape(std::string_view text) {
     const std::string_view digits = text.substr(i + 1, 2);
     unsigned char byte = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr;
-    if (end - digits.data() != 2) return std::nullopt;
-    plain += static_cast<char>(byte);
-    i += 2;
+    if (end - digits.data() == 2) {
+      plain += static_cast<char>(byte);
+      i += 2;
+    } else if (keepBroken) {
+      plain += '%';
+    } else {
+      return std::nullopt;
+    }
   }
   return plain;
 }
+
+}  // namespace
+
+// Curl's own lets a broken escape through.
+std::optional<std::string> UrlUnescape(std::string_view text) { return Unescape(text, false); }
+
+std::string UrlUnescapeLeniently(std::string_view text) { return *Unescape(text, true); }

@@ -80,3 +80,6 @@ std::string UrlEscape(std::string_view text);
 
 // Reads "+" as a space; nothing for a broken escape.
 std::optional<std::string> UrlUnescape(std::string_view text);
+
+// The same, but a broken escape stays as it stands, as in a link that a person may have typed.
+std::string UrlUnescapeLeniently(std::string_view text);

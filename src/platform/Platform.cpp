@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/Files.h"
 #include "util/Log.h"
 
 namespace fs = std::filesystem;
@@ -9,10 +10,9 @@ namespace {
 constexpr const char* kPreferencesFile = "preferences.db";
 
 fs::path Made(fs::path folder) {
-  std::error_code error;
-  // For the player's eyes only: it will hold their sign-in.
-  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) Log::Error("Cannot make the folder {}: {}", folder.string(), error.message());
+  if (const std::error_code error = Files::MakeFolder(folder)) {
+    Log::Error("Cannot make the folder {}: {}", folder.string(), error.message());
+  }
   return folder;
 }
 

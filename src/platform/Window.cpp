@@ -237,6 +237,12 @@ bool Window::PumpEvents(Input& input) {
 
 void Window::Present() { SDL_GL_SwapWindow(native_->window.get()); }
 
+void Window::Raise() {
+  SDL_Window* window = native_->window.get();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 glm::ivec2 Window::size() const { return native_->PixelSize(); }
 
 float Window::dpi() const {

@@ -32,6 +32,9 @@ class Window {
   // Shows the frame, waiting for the display if it lets us.
   void Present();
 
+  // Brings the window to the front, where the desktop allows it.
+  void Raise();
+
   glm::ivec2 size() const;  // pixels
   float dpi() const;
 

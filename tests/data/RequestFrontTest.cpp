@@ -54,6 +54,16 @@ TEST_F(RequestFront, TellsExactlyOneHandlerHowItEnded) {
   EXPECT_FALSE(server.requests().back().Header("TQchksum"));
 }
 
+TEST_F(RequestFront, AStudioThatMovedGetsTheSignedFormAtItsNewAddressAndIsHeard) {
+  server.Handle("any.php", [moved = server.url("moved/any.php")](const auto&) {
+    return LoopbackServer::Reply{.status = 301, .location = moved};
+  });
+  server.Answer("moved/any.php", R"({"error": 0})");
+  db->Post("any.php", WWWFormWithChecksum().AddField("level_id", 7), Noting());
+  EXPECT_THAT(Posts("moved/any.php"), ElementsAre("level_id=7"));
+  EXPECT_EQ(heard, "success0");
+}
+
 TEST_F(RequestFront, LogsNeitherPasswordNorSecret) {
   GameGlobals::developmentBuild = true;
   for (const int status : {200, 503}) {

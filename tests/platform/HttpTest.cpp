@@ -96,6 +96,50 @@ TEST_F(HttpTest, EveryFailureIsAnswered) {
   }
 }
 
+TEST_F(HttpTest, FollowsAFewRedirectsToWebAddressesWithTheSamePostWhereTheAddressMoved) {
+  server.Answer("new", "thanks");
+  const auto redirect = [&](std::string path, int status, std::string location) {
+    server.Handle(path, [=](const auto&) {
+      return LoopbackServer::Reply{.status = status, .text = "moved", .location = location};
+    });
+  };
+  const struct {
+    int status;
+    const char* location;
+    const char* method;
+  } moves[] = {{301, "new", "POST"},
+               {302, "/new", "POST"},
+               {307, "new", "POST"},
+               {308, "new", "POST"},
+               {303, "new", "GET"}};
+  for (const auto& [status, location, method] : moves) {
+    SCOPED_TRACE(status);
+    server.ClearRequests();
+    redirect("old", status, location);
+    WebForm form;
+    form.AddField("a", "b&c");
+    const HttpReply reply =
+        Send({.url = server.url("old"), .body = form, .headers = {{"Token", "t"}}});
+    EXPECT_TRUE(reply.ok()) << reply.error;
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.text, "thanks");
+    const auto request = server.requests("new").at(0);
+    EXPECT_EQ(request.method, method);
+    EXPECT_EQ(request.Header("Token"), "t");
+    EXPECT_EQ(request.body, request.method == "POST" ? "a=b%26c" : "");
+  }
+
+  redirect("loop", 301, "loop");
+  redirect("away", 302, "file:///etc/passwd");
+  for (const auto& [path, error] : {std::pair{"loop", "redirects"}, {"away", "file"}}) {
+    server.ClearRequests();
+    const HttpReply reply = Send({.url = server.url(path)});
+    EXPECT_THAT(reply.error, HasSubstr(error)) << path;
+    EXPECT_EQ(reply.text, "") << path;
+    EXPECT_LE(server.requests().size(), 6) << path;
+  }
+}
+
 TEST_F(HttpTest, AnAnswerMaySetOffTheNextRequest) {
   server.HandleOthers([](const auto& request) { return LoopbackServer::Reply{200, request.body}; });
   std::vector<std::string> answers;
@@ -121,10 +165,16 @@ TEST_F(HttpTest, QuittingDropsAHungRequestUnanswered) {
   EXPECT_EQ(platform->http.inFlight(), 0);
 }
 
-TEST(UrlTest, UnescapesWhatIsWellFormedOnly) {
+TEST(UrlTest, UnescapesWhatIsWellFormedAndLenientlyKeepsTheRest) {
   EXPECT_EQ(UrlUnescape("a+b%2b%C3%A9%00"), "a b+é\0"s);
-  for (const char* broken : {"%", "a%4", "%4g", "%-1", "%+1", "% 1"}) {
-    EXPECT_EQ(UrlUnescape(broken), std::nullopt) << broken;
+  EXPECT_EQ(UrlUnescapeLeniently("a+b%2b%C3%A9%00"), "a b+é\0"s);
+  const std::pair<const char*, const char*> broken[] = {
+      {"%", "%"},         {"a%4", "a%4"}, {"%4g%41", "%4gA"}, {"%-1", "%-1"},
+      {"%+1%2B", "% 1+"}, {"% 1", "% 1"}, {"%%41", "%A"},     {"100%%", "100%%"},
+  };
+  for (const auto& [text, lenient] : broken) {
+    EXPECT_EQ(UrlUnescape(text), std::nullopt) << text;
+    EXPECT_EQ(UrlUnescapeLeniently(text), lenient) << text;
   }
 }
 

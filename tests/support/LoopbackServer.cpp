@@ -52,10 +52,15 @@ WebForm ReadParts(const httplib::ContentReader& read) {
   return form;
 }
 
+LoopbackServer::Request ReadHead(const httplib::Request& head) {
+  LoopbackServer::Request request{.method = head.method, .path = head.path};
+  for (const auto& [name, value] : head.headers) request.headers.push_back({name, value});
+  return request;
+}
+
 LoopbackServer::Request ReadRequest(const httplib::Request& head,
                                     const httplib::ContentReader& read) {
-  LoopbackServer::Request request{.path = head.path};
-  for (const auto& [name, value] : head.headers) request.headers.push_back({name, value});
+  LoopbackServer::Request request = ReadHead(head);
   if (head.is_multipart_form_data()) {
     request.form = ReadParts(read);
     return request;
@@ -104,11 +109,10 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
   Server& server = state_->server;
   server.set_keep_alive_max_count(1);  // an idle connection would hold up the destructor
-  server.Post(".*", [this](const httplib::Request& head, httplib::Response& response,
-                           const httplib::ContentReader& read) {
-    const Request request = ReadRequest(head, read);
+  const auto answer = [this](const Request& request, httplib::Response& response) {
     const Reply reply = state_->Record(request)(request);
     response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
     // A text type would be compressed, slowly.
     constexpr const char* kType = "application/octet-stream";
     if (!reply.cut) return response.set_content(reply.text, kType);
@@ -117,6 +121,13 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
                                     sink.write(text.data(), text.size() / 2);
                                     return false;  // which closes the connection
                                   });
+  };
+  server.Post(".*", [answer](const httplib::Request& head, httplib::Response& response,
+                             const httplib::ContentReader& read) {
+    answer(ReadRequest(head, read), response);
+  });
+  server.Get(".*", [answer](const httplib::Request& head, httplib::Response& response) {
+    answer(ReadHead(head), response);
   });
   state_->thread = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();  // until then, stop() does nothing

@@ -9,8 +9,9 @@
 
 #include "platform/Http.h"
 
-// A real HTTP server on a free port of 127.0.0.1 that keeps every post it gets. A path without a
-// handler answers 404. Paths are written with or without their leading "/". Safe from any thread.
+// A real HTTP server on a free port of 127.0.0.1 that keeps every post and fetch it gets. A path
+// without a handler answers 404. Paths are written with or without their leading "/". Safe from any
+// thread.
 class LoopbackServer {
  public:
   struct Request {
@@ -20,7 +21,8 @@ class LoopbackServer {
     // A text field of `form`.
     std::optional<std::string> Field(std::string_view name) const;
 
-    std::string path;  // "/get_level.php"
+    std::string method;  // "POST"
+    std::string path;    // "/get_level.php"
     std::vector<HttpRequest::Header> headers;
     std::string body;  // as it was on the wire; empty when multipart
     WebForm form;      // the body decoded, in order, whatever content type it claims
@@ -29,7 +31,8 @@ class LoopbackServer {
   struct Reply {
     int status = 200;
     std::string text;
-    bool cut = false;  // the connection ends halfway through the text
+    bool cut = false;      // the connection ends halfway through the text
+    std::string location;  // where a redirect sends the client
   };
 
   // Runs on one of the server's threads.

@@ -225,12 +225,21 @@ TEST(DeepLinks, BadOnesDoNothing) {
   TestGame game;
   for (const char* query :
        {"", "?level_id=", "?level_id=0", "?level_id=10x0", "?level_id=99999999999", "?level_id=77",
-        "?level_id=1000&level_id=1000", "?level_id=1000&a=%zz", "?campaign_id=&level_id=1000",
+        "?level_id=1000&level_id=1000", "?level_id=1000&a=%zz&a=%zz", "?campaign_id=&level_id=1000",
         "?campaign_id=x&level_id=1000", "?campaign_id=3"}) {
     game.OpenLink(std::string("pobrix://open") + query);
     EXPECT_EQ(UIManager::state, GameState::mainView) << query;
     EXPECT_FALSE(PopupShows()) << query;
   }
+}
+
+TEST(DeepLinks, ABrokenEscapeStaysAsItStandsAndTheRestOfTheLinkWorks) {
+  EXPECT_EQ(GameManager::GetParams("pobrix://open?a=%zz%41&b%=100%&c=%4&d=%+1"),
+            (GameManager::QueryString{{"a", "%zzA"}, {"b%", "100%"}, {"c", "%4"}, {"d", "% 1"}}));
+  TestGame game;
+  game.OpenLink("pobrix://open?ref=50%off&level_id=%31000");
+  EXPECT_EQ(UIManager::state, GameState::gameView);
+  EXPECT_EQ(Game().deepLinkLevelID, 1000);
 }
 
 TEST(DeepLinks, ALevelOpensForPlayOrForItsCreatorInTheEditor) {
@@ -245,6 +254,17 @@ TEST(DeepLinks, ALevelOpensForPlayOrForItsCreatorInTheEditor) {
   EXPECT_TRUE(LevelEditor::instance->IsEditing());
   game.OpenLink("pobrix://open?level_id=1000");
   EXPECT_FALSE(LevelEditor::instance->levelEditorEnabled);
+}
+
+TEST(DeepLinks, ALaterStartOnTheSameFolderHandsItsLinkToTheRunningGame) {
+  TestGame game;
+  const std::filesystem::path& folder = game.app().platform().dataFolder;
+  game.app().ReceiveLinks(std::get<LinkInbox>(LinkInbox::Claim(folder, "")));
+  game.RunFrames();
+  EXPECT_TRUE(std::holds_alternative<LinkInbox::HandedOver>(
+      LinkInbox::Claim(folder, "pobrix://open?level_id=1000")));
+  EXPECT_TRUE(game.WaitUntil([] { return UIManager::state == GameState::gameView; }, 1));
+  EXPECT_EQ(Game().deepLinkLevelID, 1000);
 }
 
 TEST(DeepLinks, ACampaignReleasesItsStageFromAnyScreen) {
