@@ -299,6 +299,7 @@ class GameManager : public Component, public Singleton<GameManager> {
 
   Vec2 fromTouchPos_;               // pixels
   bool touchReachedLevel_ = false;  // the latest touch has got past the controls
+  bool strokeOpen_ = false;         // a finger has reached the level since the last one lifted
   Handle<AudioSource> sandLoopSource_;
   Handle<TutorialHand> tutHand_;
   Handle<SceneObject> marker_;

@@ -72,6 +72,7 @@ void GameManager::HandleTouch(const Touch& touch) {
 }
 
 void GameManager::BeginTouch() {
+  strokeOpen_ = true;
   if (GetTouchCount() == 1 && (isRecordingSolution || isPlayingSolution)) PausePhysics();
   GameView::instance->LevelTouched();
 }
@@ -84,7 +85,11 @@ void GameManager::EndTouch() {
   }
   localDB->AddTimeSpent(playerData->level_id, static_cast<float>(timeSpent));
   tutHand_->Hide();
-  if (std::ranges::all_of(engine().input().touches(), &Touch::IsLifting)) StrokeEnded();
+  // Fingers that lift in the same frame end one stroke, not one each.
+  if (std::ranges::all_of(engine().input().touches(), &Touch::IsLifting) &&
+      std::exchange(strokeOpen_, false)) {
+    StrokeEnded();
+  }
 }
 
 // Digs the recorded stroke, not the finger's own, for as far as the finger is near it.

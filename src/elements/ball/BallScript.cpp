@@ -189,6 +189,12 @@ void BallScript::OnTriggerEnter(Collider& other) {
   if (other.tag() == Tag::Coin) other.object().Get<CoinScript>()->Pickup();
 }
 
+// A hint leaves its coins alone, so one that it brought the ball onto is picked up once the level
+// runs on.
+void BallScript::OnTriggerStay(Collider& other) {
+  if (other.tag() == Tag::Coin) other.object().Get<CoinScript>()->Pickup();
+}
+
 // A dug curve is many short edges, and each would brake the ball.
 void BallScript::KeepSpeed() {
   const Vec2 heading = Unit(body_->velocity());

@@ -59,6 +59,7 @@ class BallScript : public Element {
   void OnCollisionStay(const Collision& contact) override;
   void OnCollisionExit(const Collision& contact) override;
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
 
   void CheckBelowBasket();
   void CheckLeftBasket();

@@ -43,14 +43,11 @@ void CoinScript::OnFrame() {
 }
 
 void CoinScript::Pickup() {
-  if (object().layer() == LayerNumber::Hidden) return;
+  // A hint only shows the way: what its balls pass on it is left for the player to collect.
+  if (object().layer() == LayerNumber::Hidden || Game().isPlayingSolution) return;
   Game().TriggerCoin(*object().Get<ObstacleScript>());
   VanishInSparkles(object(), kGold, "Coin");
   Feedback::Vibrate(Haptic::Light);
-}
-
-void CoinScript::Replay(const SolutionPlayback& event) {
-  if (event.action == PlaybackAction::Pickup) Pickup();
 }
 
 void BuildCoin(SceneObject& coin) {

@@ -8,10 +8,8 @@ class CoinScript : public Element {
  public:
   void ShowWorth(int value);
 
-  // Does nothing the second time.
+  // Does nothing the second time, nor while a hint plays.
   void Pickup();
-
-  void Replay(const SolutionPlayback& event) override;
 
  private:
   void OnCreate() override;

@@ -1,5 +1,8 @@
 #include "core/scenery/SolutionScript.h"
 #include "drive/StateReport.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/TestGame.h"
 
 namespace {
@@ -69,6 +72,45 @@ TEST_F(Hint, OneThatNamesNobodyOrEndsOnAStrokeStillEnds) {
   EXPECT_FALSE(game.FollowHint());
   EXPECT_FALSE(Game().isPlayingSolution);
   EXPECT_FALSE(Game().physicsPaused);
+}
+
+// One finger digs from one point to the other, a second one joins it there, and both lift at once.
+void DigAndLiftTwoFingers(TestGame& game, Vec2 from, Vec2 to) {
+  Input& input = game.engine().input();
+  const auto onScreen = [&](Vec2 world) {
+    return game.engine().renderer().camera()->WorldToScreen({world, 0.0f});
+  };
+  constexpr int kFrames = 60;
+  input.FingerDown(0, onScreen(from));
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    game.RunFrames();
+    input.FingerMoved(0, onScreen(glm::mix(from, to, static_cast<float>(frame) / kFrames)));
+  }
+  game.RunFrames();
+  input.FingerDown(1, onScreen(to));
+  game.RunFrames();
+  input.FingerUp(0, onScreen(to));
+  input.FingerUp(1, onScreen(to));
+  game.RunFrames();
+}
+
+TEST(HintRecording, FingersThatLiftTogetherEndOneStroke) {
+  TestGame game;
+  game.LoadLevel(TestGame::Level({kGreen}));
+  Game().BeginRecordSolution();
+  game.Wait(0.5);
+  DigAndLiftTwoFingers(game, kGreen.startPos, kGreen.basketPos);
+  ASSERT_TRUE(game.WaitUntil([] { return !Game().isRecordingSolution; }));
+
+  const std::optional<Solution> hint =
+      Solution::Decode(Game().localDB->GetLevelSolution(TestGame::kScratchLevel)->solution);
+  ASSERT_TRUE(hint);
+  std::vector<bool> strokes;
+  for (const SolutionSection& section : hint->sectionList) {
+    strokes.push_back(!section.dragList.empty());
+  }
+  EXPECT_THAT(strokes, testing::ElementsAre(true, false));
+  EXPECT_TRUE(game.FollowHint());
 }
 
 TEST(HintArrow, SpacesItsDotsEvenlyWhateverTheFingersPace) {

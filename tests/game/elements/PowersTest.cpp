@@ -17,7 +17,7 @@ float Diameter() { return TestGame::ball().object().localScale().x; }
 float Height() { return TestGame::ball().object().xy().y; }
 bool BlownUp() { return TestGame::ball().object().layer() == LayerNumber::Hidden; }
 
-TEST(Pickups, CoinsPayOnceAndStarsGoInPlayAndInAHint) {
+TEST(Pickups, CoinsPayOnceAndAHintLeavesThemButTakesTheStars) {
   const LogCapture log;
   TestGame game;
   game.LoadLevel(
@@ -27,11 +27,40 @@ TEST(Pickups, CoinsPayOnceAndStarsGoInPlayAndInAHint) {
                                 {.type = Star, .pos = {20, 24}}}));
   ASSERT_TRUE(game.RecordHint({{.dig = {kBall.startPos, kBall.basketPos}}}));
   EXPECT_THAT(Game().playerData->collectedCoins, testing::ElementsAre(0, 1));
+  EXPECT_EQ(Game().playerData->collectedValue, 26);
+  EXPECT_EQ(log.Count("trigger coin"), 2);
+
+  // The hint shows the way and leaves the coins on it for the player.
+  game.StartLevel(TestGame::kScratchLevel);
   ASSERT_TRUE(game.FollowHint());
-  EXPECT_EQ(log.Count("trigger coin"), 4);
-  EXPECT_EQ(TestGame::obstacle(1).object().layer(), LayerNumber::Hidden);
+  EXPECT_EQ(log.Count("trigger coin"), 2);
+  EXPECT_THAT(Game().playerData->collectedCoins, testing::IsEmpty());
+  EXPECT_EQ(Game().playerData->collectedValue, 0);
+  EXPECT_EQ(TestGame::obstacle(1).object().layer(), LayerNumber::Obstacle);
   EXPECT_FALSE(TestGame::obstacle(3).object().active());
   EXPECT_THAT(log.problems(), testing::IsEmpty());
+}
+
+TEST(Pickups, ACoinThatAHintLeavesUnderTheBallIsPickedUpOnceTheLevelRunsOn) {
+  TestGame game;
+  game.LoadLevel(TestGame::Level({kBall}, {{.type = Coin, .pos = {20, 40}}}));
+  // It digs a shaft, then lowers the ball onto the coin and ends there.
+  SolutionSection shaft, lowering;
+  for (float y = 50; y >= 34; y -= 0.5f) shaft.dragList.emplace_back(Vec2(20, y));
+  for (float y = 50; y >= 40; y -= 0.5f) {
+    lowering.playbackFrames.push_back({{{PlaybackItem::ball, 0, {20, y}, 0}}});
+  }
+  const Solution hint{{shaft, lowering}};
+  Game().localDB->UpdateSolution(TestGame::kScratchLevel, hint.ToJson(), LocalDB::kNeverSynced, 1);
+
+  Game().HintButtonTapped(true);
+  game.Trace();
+  ASSERT_TRUE(game.WaitUntil([] { return Height() < 42; }));
+  EXPECT_TRUE(Game().isPlayingSolution);
+  EXPECT_THAT(Game().playerData->collectedCoins, testing::IsEmpty());
+  ASSERT_TRUE(game.WaitUntil([] { return !Game().isPlayingSolution; }));
+  game.Wait(0.5);
+  EXPECT_THAT(Game().playerData->collectedCoins, testing::ElementsAre(0));
 }
 
 TEST(Powers, OnlyAShrunkenBallPassesANarrowGapAndItCountsInTheCup) {
