@@ -38,8 +38,10 @@ TEST(EditPanels, EveryChoiceIsBuiltStoredAndHasAHandle) {
   LogCapture log;
   game.OpenLevel();
   game.Tap("Add obstacle");
+  const float raised = game.RaiseWindowUntil("Done");
   EXPECT_FALSE(game.Shows("Nail"));
   game.Tap("Done");
+  game.LowerWindow(raised);
 
   Game().localDB->isAdmin = true;
   for (const char* label :
@@ -109,8 +111,10 @@ TEST(EditPanels, EveryToggleIsStoredAtOnce) {
     to.pos = from.pos = kSpot;
     game.OpenLevel(TestGame::Level({}, {from}));
     game.TapField(kSpot);
+    const float raised = game.RaiseWindowUntil(toggle);
     game.Tap(toggle);
     EXPECT_EQ(game.StoredObstacle(), to);
+    game.LowerWindow(raised);
   }
 }
 
