@@ -227,11 +227,11 @@ void EditorWindow::SetupMiscPanel() {
   FlowRow edits;
   if (edits.Button("Move Up")) ChangeLevel(LevelEdits::MoveUp);
   if (edits.Button("Move Down")) ChangeLevel(LevelEdits::MoveDown);
-  if (Game().localDB->isAdmin && edits.Button("Flip Horizontal")) {
-    ChangeLevel(LevelEdits::FlipHorizontal);
-  }
   edits.AlignRight({"Clear"});
   if (edits.Button("Clear")) ClearPopup();
+  if (Game().localDB->isAdmin && Gui::Button("Flip Horizontal")) {
+    ChangeLevel(LevelEdits::FlipHorizontal);
+  }
 
   FlowRow last;
   if (last.Button("Done")) ClosePanel();
