@@ -27,7 +27,8 @@ void ForEachPosition(LevelData& level, auto change) {
 float MirroredRotation(const Obstacle& obstacle) {
   switch (obstacle.type) {
     using enum ObstacleType;
-    // These face up, where the others lie along their x axis.
+    // These face up, where the others lie along their x axis; a bumper's length is no part of
+    // its turn.
     case Turbine:
     case Bumper:
     case Balloon:

@@ -59,3 +59,5 @@ float Engine::screenAspect() const {
   const Vec2 size = screenSize();
   return size.x / size.y;
 }
+
+float Engine::screenDpi() const { return def_.window ? def_.window->dpi() : def_.screenDpi; }

@@ -20,6 +20,7 @@ struct EngineDef {
   // Without a window the game runs just the same, but nothing can be drawn.
   Window* window = nullptr;
   glm::ivec2 screenSize{540, 960};  // pixels, when there is no window
+  float screenDpi = 96.0f;          // when there is no window
   bool drawEachFrame = true;        // off: only for CaptureScreen
   bool sound = false;               // off: sources keep time but no device is opened
 };
@@ -41,6 +42,8 @@ class Engine {
   glm::ivec2 screenSize() const;
   void SetScreenSize(glm::ivec2 size) { def_.screenSize = size; }  // when there is no window
   float screenAspect() const;                                      // width over height
+  float screenDpi() const;
+  void SetScreenDpi(float dpi) { def_.screenDpi = dpi; }  // when there is no window
 
   Platform& platform() const { return platform_; }
   Input& input() const { return *input_; }

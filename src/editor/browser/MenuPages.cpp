@@ -239,7 +239,7 @@ void MenuPages::ShowTab() {
   adminPage_->SetActive(admin);
   newLevelButton_->object().SetActive(creates);
   newLevelFailure_->object().SetActive(creates);
-  if (stages) ShowStage();
+  if (stages) UpdateStagePage();
 
   const int lines = stages ? 3 : admin ? 2 : 1;
   float bottom = admin ? kFooterMargin : kFooterMargin + kFooter + 2.0f * kGap;
@@ -248,7 +248,7 @@ void MenuPages::ShowTab() {
   listView_->ShowLevels(list_);
 }
 
-void MenuPages::ShowStage() {
+void MenuPages::UpdateStagePage() {
   MarkChosen(pickerButtons_, *list_.picker_id());
   stageNameLabel_->SetText(list_.StageTitle().value_or(""));
   downloadButton_->SetInteractable(list_.LacksSolutions());

@@ -36,7 +36,7 @@ class MenuPages : public Widget {
   void ShowPage(Page page);
   void BuildTabs();
   void ShowTab();
-  void ShowStage();
+  void UpdateStagePage();
   // For whatever brings up another list.
   std::function<void()> FromTheTop(std::function<void()> change);
 

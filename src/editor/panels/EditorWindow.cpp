@@ -11,7 +11,7 @@
 #include "editor/panels/PanelLayout.h"
 #include "editor/panels/SelectionPanel.h"
 #include "editor/publish/PublishFlow.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Gui.h"
 #include "platform/Platform.h"
 #include "records/GameGlobals.h"
@@ -24,10 +24,26 @@ namespace {
 using EditorMode = LevelEditor::EditorMode;
 using LevelState = LocalDB::LevelState;
 
-// Canvas units.
-constexpr float kWidth = 365.0f;
-constexpr float kMargin = 5.0f;
-constexpr float kTopBesideField = 90.0f;  // below the game's buttons
+// The window measures in units of its own, so that it takes the same share of every phone's width:
+// less on a tablet, and never more than a point (1/72 inch) a unit.
+constexpr float kNativeWidth = 350.0f;  // of the window, in its units
+constexpr float kShareOfWidth = 0.82f;
+constexpr float kTabletAspect = 0.7425f;  // width over height, above which a screen is a tablet's
+constexpr float kTabletShrink = 0.8f;
+constexpr float kPointsPerInch = 72.0f;
+
+// Where its units begin, in pixels from the screen's top left corner.
+constexpr float kOriginLeft = 30.0f;
+constexpr float kOriginTopPerWidth = 0.05f / kNativeWidth;  // of the screen's width
+
+// Its top at first: these divided by the screen's aspect, in its units. It lies below the field
+// of a narrow phone, and a little lower still on a tablet.
+constexpr float kHomeTop = 330.0f;
+constexpr float kNarrowAspect = 0.5f;
+constexpr float kNarrowHomeTop = 370.0f;
+constexpr float kTabletHomeTop = 1.15f;  // times the rest
+
+constexpr float kShownBelow = 80.0f;  // pixels of its top that a drag down leaves on the screen
 
 // Tighter than the other windows: this one covers the level.
 constexpr std::pair<ImGuiStyleVar, Vec2> kSpacing[] = {{ImGuiStyleVar_WindowPadding, {8, 7}},
@@ -66,6 +82,31 @@ void ChangeLevel(void (*edit)(LevelData&)) {
   Editor().UpdateScene(true);
 }
 
+// Pixels per unit of the window.
+float GuiScale(Vec2 screen, float dpi) {
+  float scale = screen.x * kShareOfWidth / kNativeWidth;
+  if (screen.x / screen.y > kTabletAspect) scale *= kTabletShrink;
+  return std::min(scale, dpi / kPointsPerInch);
+}
+
+Vec2 Origin(Vec2 screen) { return {kOriginLeft, screen.x * kOriginTopPerWidth}; }
+
+Vec2 Home(Vec2 screen) {
+  const float aspect = screen.x / screen.y;
+  float top = (aspect < kNarrowAspect ? kNarrowHomeTop : kHomeTop) / aspect;
+  if (aspect > kTabletAspect) top *= kTabletHomeTop;
+  return {0.0f, top};
+}
+
+// It may hang below the screen but for a strip at its top; its other edges stay on the screen.
+Vec2 OnScreen(Vec2 position, Vec2 screen, float scale) {
+  const Vec2 first = -Origin(screen) / scale;
+  const Vec2 last = screen / scale + first - Vec2(kNativeWidth, 0.0f);
+  position.y = std::max(std::min(position.y, (screen.y - kShownBelow) / scale), first.y);
+  position.x = std::clamp(position.x, first.x, std::max(first.x, last.x));
+  return position;
+}
+
 void SetAllSand(bool sand) {
   std::vector<bool>& cells = Game().levelData->soilItems;
   cells.assign(cells.size(), sand);
@@ -81,34 +122,21 @@ void EditorWindow::OnGui() {
       PopupView::instance->active()) {
     return;
   }
-  const Vec2 position = Position(Gui::ScreenSize(*this));
-  const bool browsing =
-      Editor().IsEditing() && panel_ == Panel::Modes && Editor().selected.obstacle;
+  const Vec2 screen = engine().screenSize();
+  const float scale = GuiScale(screen, engine().screenDpi());
+  if (std::exchange(laidOutFor_, screen) != screen) position_ = Home(screen);
+  position_ = OnScreen(position_, screen, scale);
 
-  Gui::Begin(*this);
+  if (!Gui::Begin(*this, scale)) return;  // for the frame in which it takes over from the menu
   for (const auto& [what, size] : kSpacing) ImGui::PushStyleVar(what, {size.x, size.y});
   if (const Gui::Window window{*this,
                                {.title = fmt::format("Level ID: {}###Editor", Editor().level_id),
-                                .position = position,
-                                .size = {kWidth, 0.0f}}}) {
+                                .position = Origin(screen) / scale + position_,
+                                .size = {kNativeWidth, 0.0f}}}) {
     SetupEditor();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float height = ImGui::GetCursorPosY() + style.WindowPadding.y - style.ItemSpacing.y;
-    // It does not sink again between obstacles, so that "<" and ">" stay under the finger.
-    height_ = std::exchange(browsing_, browsing) && browsing ? std::max(height_, height) : height;
-    if (const auto pull = Gui::WindowDrag()) draggedTo_ = position + *pull;
+    if (const auto pull = Gui::WindowDrag()) position_ += *pull;
   }
   ImGui::PopStyleVar(std::size(kSpacing));
-}
-
-// Beside the field where the screen has room, otherwise over its foot; always all on the screen.
-Vec2 EditorWindow::Position(Vec2 screen) const {
-  const float fieldRight = (screen.x + Canvas::kLeastSize.x) / 2;
-  const bool beside = screen.x - fieldRight >= kWidth + 2 * kMargin;
-  const Vec2 home = beside ? Vec2((fieldRight + screen.x - kWidth) / 2, kTopBesideField)
-                           : Vec2((screen.x - kWidth) / 2, screen.y);
-  const Vec2 farthest = screen - Vec2(kWidth, height_) - kMargin;
-  return glm::max(glm::min(draggedTo_.value_or(home), farthest), Vec2(kMargin));
 }
 
 void EditorWindow::OpenPanel(Panel panel) {
@@ -199,11 +227,11 @@ void EditorWindow::SetupMiscPanel() {
   FlowRow edits;
   if (edits.Button("Move Up")) ChangeLevel(LevelEdits::MoveUp);
   if (edits.Button("Move Down")) ChangeLevel(LevelEdits::MoveDown);
-  if (Game().localDB->isAdmin && edits.Button("Flip Horizontal")) {
-    ChangeLevel(LevelEdits::FlipHorizontal);
-  }
   edits.AlignRight({"Clear"});
   if (edits.Button("Clear")) ClearPopup();
+  if (Game().localDB->isAdmin && Gui::Button("Flip Horizontal")) {
+    ChangeLevel(LevelEdits::FlipHorizontal);
+  }
 
   FlowRow last;
   if (last.Button("Done")) ClosePanel();

@@ -6,7 +6,8 @@
 #include "util/Math.h"
 
 // The editor's window: the mode toolbar and the mode's panel, or one of the Edit mode's further
-// panels in their place.
+// panels in their place. It lies over the foot of the level, and a drag on any spot that is not a
+// control moves it.
 class EditorWindow : public Component {
  public:
   // Back to the toolbar.
@@ -16,8 +17,6 @@ class EditorWindow : public Component {
   enum class Panel { Modes, Sand, AddBall, AddObstacle, Misc };
 
   void OnGui() override;
-
-  Vec2 Position(Vec2 screen) const;
 
   void OpenPanel(Panel panel);
   void SetupEditor();
@@ -30,9 +29,8 @@ class EditorWindow : public Component {
   void ClearConfirmed();
 
   Panel panel_ = Panel::Modes;
-  bool browsing_ = false;  // an obstacle was selected in the last frame
 
-  // Canvas units from the top left.
-  std::optional<Vec2> draggedTo_;
-  float height_ = 0.0f;  // that it keeps room for
+  // Of its top left corner, in its own units; a screen of another size puts it home again.
+  Vec2 position_;
+  std::optional<Vec2> laidOutFor_;  // pixels
 };

@@ -51,10 +51,10 @@ void LevelRatingRequest::OnCreate() {
   object().SetActive(false);
 }
 
-void LevelRatingRequest::Offer(int level_id) {
+void LevelRatingRequest::Setup(int level_id) {
   object().SetActive(MayRate(level_id));
   if (!object().active()) return;
-  if (std::exchange(level_id_, level_id) != level_id) ShowRating(kInitialRating);
+  if (std::exchange(level_id_, level_id) != level_id) UpdateStars(kInitialRating);
   GetRating();
 }
 
@@ -65,7 +65,7 @@ void LevelRatingRequest::OnAppPause(bool paused) {
 
 void LevelRatingRequest::GetRating() {
   const auto show = [this, request = ++newestRating_](const JsonNode& reply) {
-    if (request == newestRating_) ShowRating(reply["rating"].AsInt());
+    if (request == newestRating_) UpdateStars(reply["rating"].AsInt());
   };
   LocalDB& db = *Game().localDB;
   // The doubled slash is the protocol's.
@@ -75,11 +75,11 @@ void LevelRatingRequest::GetRating() {
 
 void LevelRatingRequest::DidTapStarButton(int stars) {
   ++newestRating_;
-  ShowRating(stars);
+  UpdateStars(stars);
   Game().localDB->SetLevelRating(level_id_, stars);
 }
 
-void LevelRatingRequest::ShowRating(int rating) {
+void LevelRatingRequest::UpdateStars(int rating) {
   for (int k = 1; k <= kStars; ++k) {
     stars_[k - 1]->SetPicture(rating >= k ? "UI/Star" : "UI/StarEmpty");
   }

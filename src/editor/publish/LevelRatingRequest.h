@@ -16,7 +16,7 @@ class LevelRatingRequest : public Widget {
   explicit LevelRatingRequest(const Def& = {}) {}
 
   // Shows the widget, with the player's rating, if this level is theirs to rate. Else hides it.
-  void Offer(int level_id);
+  void Setup(int level_id);
 
  private:
   void OnCreate() override;
@@ -24,7 +24,7 @@ class LevelRatingRequest : public Widget {
 
   void GetRating();
   void DidTapStarButton(int stars);
-  void ShowRating(int rating);
+  void UpdateStars(int rating);
 
   std::vector<Image*> stars_;
   int level_id_ = 0;

@@ -51,7 +51,11 @@ void SetTheme(const Component& owner, const Theme& theme) {
   owner.engine().ui().gui().SetTheme(theme);
 }
 
-void Begin(const Component& owner) { owner.engine().ui().gui().BeginFrame(); }
+bool Begin(const Component& owner, std::optional<float> pixelsPerUnit) {
+  GuiLayer& layer = owner.engine().ui().gui();
+  layer.BeginFrame(pixelsPerUnit);
+  return !pixelsPerUnit || layer.pixelsPerUnit() == *pixelsPerUnit;
+}
 
 Vec2 ScreenSize(const Component& owner) {
   const Vec2 pixels = owner.engine().screenSize();
@@ -69,8 +73,7 @@ Window::Window(const Component& owner, const WindowDef& def) {
   visible_ = ImGui::Begin(def.title.empty() ? "##" : def.title.c_str(), nullptr, flags);
 
   // Edges fade over one pixel rather than one unit.
-  ImGui::GetWindowDrawList()->_FringeScale =
-      1.0f / Canvas::PixelsPerUnit(owner.engine().screenSize());
+  ImGui::GetWindowDrawList()->_FringeScale = 1.0f / GuiLayer::Current().pixelsPerUnit();
   if (def.titleBar) GuiLayer::Current().NoteText(def.title.substr(0, def.title.find("##")));
 }
 

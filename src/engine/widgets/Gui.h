@@ -15,7 +15,8 @@ class Component;
 //   }
 //
 // ImGui runs only in frames that open a Gui::Window or call Gui::Begin, so call it only after one
-// of those. It measures in canvas units from the top left corner, y down.
+// of those. It measures from the top left corner, y down, in canvas units unless the frame was
+// begun with a scale of its own.
 namespace Gui {
 
 struct Theme {
@@ -28,7 +29,9 @@ struct Theme {
 
 void SetTheme(const Component& owner, const Theme& theme);
 
-void Begin(const Component& owner);
+// With `pixelsPerUnit`, the frame measures in units of that many pixels. The first call in a frame
+// decides; returns whether the frame has the units asked for.
+bool Begin(const Component& owner, std::optional<float> pixelsPerUnit = std::nullopt);
 
 // The whole screen, in canvas units.
 Vec2 ScreenSize(const Component& owner);

@@ -40,7 +40,7 @@ void LevelCompleteView::Show(int level_id) {
       !LevelEditor::instance->levelEditorEnabled && level_id != Game().deepLinkLevelID;
   continueButton_->object().SetActive(onTrack && LeadOn(level_id));
   levelName_->SetText(Game().localDB->GetNameOfLevel(level_id));
-  ratingRequest_->Offer(level_id);
+  ratingRequest_->Setup(level_id);
   Begin(false);
 }
 

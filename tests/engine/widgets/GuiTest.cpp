@@ -90,3 +90,24 @@ TEST_F(GuiTest, DraggingAWindowScrollsItsHiddenControlsIntoReach) {
   EXPECT_THAT(ControlNames(), testing::Contains("Level 14"));
   EXPECT_THAT(ControlNames(), testing::Not(testing::Contains("Level 0")));
 }
+
+TEST_F(GuiTest, AFrameMeasuresInTheUnitsOfTheFirstWindowThatAsksForThem) {
+  struct Scaled : Component {
+    explicit Scaled(float pixelsPerUnit) : pixelsPerUnit(pixelsPerUnit) {}
+    void OnGui() override {
+      granted = Gui::Begin(*this, pixelsPerUnit);
+      if (!granted) return;
+      const Gui::Window window{*this, {.title = "Scaled", .position = {10, 10}, .size = {100, 50}}};
+    }
+    float pixelsPerUnit;
+    bool granted = false;
+  };
+  login.open = false;
+  const Scaled& first = root.Add<Scaled>(3.0f);
+  const Scaled& second = root.Add<Scaled>(2.0f);
+  RunFrames(2);
+  EXPECT_TRUE(first.granted);
+  EXPECT_FALSE(second.granted);
+  EXPECT_TRUE(ui.IsPointerOverWindow({320, 1334 - 170}));
+  EXPECT_FALSE(ui.IsPointerOverWindow({340, 1334 - 170}));
+}

@@ -38,8 +38,10 @@ TEST(EditPanels, EveryChoiceIsBuiltStoredAndHasAHandle) {
   LogCapture log;
   game.OpenLevel();
   game.Tap("Add obstacle");
+  const float raised = game.RaiseWindowUntil("Done");
   EXPECT_FALSE(game.Shows("Nail"));
   game.Tap("Done");
+  game.LowerWindow(raised);
 
   Game().localDB->isAdmin = true;
   for (const char* label :
@@ -109,8 +111,10 @@ TEST(EditPanels, EveryToggleIsStoredAtOnce) {
     to.pos = from.pos = kSpot;
     game.OpenLevel(TestGame::Level({}, {from}));
     game.TapField(kSpot);
+    const float raised = game.RaiseWindowUntil(toggle);
     game.Tap(toggle);
     EXPECT_EQ(game.StoredObstacle(), to);
+    game.LowerWindow(raised);
   }
 }
 
@@ -152,6 +156,8 @@ TEST(EditPanels, FlipsAndMovesAreStoredBeforeDoneAndSurviveARelaunch) {
                                     {{.type = Type::Wall, .pos = {5, 30}, .rotation = 20},
                                      {.type = Type::Bumper, .rotation = 20},
                                      {.type = Type::SpikeWall, .rotation = 20},
+                                     {.type = Type::Balloon, .rotation = 20},
+                                     {.type = Type::Turbine, .rotation = 20},
                                      {.type = Type::ArcWall, .length = 90, .rotation = 20}});
   LevelEdits::SetSand(level, 0, 3, false);
   level.level_id = TestEditor::kLevel;
@@ -164,7 +170,8 @@ TEST(EditPanels, FlipsAndMovesAreStoredBeforeDoneAndSurviveARelaunch) {
   const LevelData flipped = game.Stored();
   std::vector<float> rotations;
   for (const auto& obstacle : flipped.obstacles) rotations.push_back(obstacle->rotation);
-  EXPECT_THAT(rotations, testing::ElementsAre(160, -20, -20, 70));
+  // What faces up, the bumper's kick, the spikes and the balloon's neck, still does.
+  EXPECT_THAT(rotations, testing::ElementsAre(160, -20, -20, -20, -20, 70));
   EXPECT_EQ(flipped.ballItems[0]->basketPos, Vec2(28, 20));
   EXPECT_FALSE(HasSand(flipped, 4, 3));
   game.Tap("Flip Horizontal");

@@ -86,22 +86,51 @@ TEST(EditorModes, TheLevelStandsStillInEditAndRunsInPlay) {
   EXPECT_THAT(log.problems(), testing::IsEmpty());
 }
 
-TEST(EditorModes, TheWindowIsDraggedWithoutDiggingOrGrabbingAndStaysOnTheScreen) {
+TEST(EditorModes, TheWindowTakesAShareOfTheWidthUpToAPointAUnitAndLiesByTheScreensShape) {
+  const struct {
+    glm::ivec2 screen;
+    float dpi;
+    float scale;  // pixels a unit
+    float top;    // pixels from the screen's top
+  } cases[] = {
+      {{1080, 1920}, 420, 2.530f, 1484.4f},
+      {{1536, 2048}, 264, 2.879f, 1456.9f},  // a tablet's
+      {{1080, 1920}, 144, 2.0f, 1173.3f},
+      {{390, 844}, 420, 0.9137f, 731.6f},  // a narrow phone's, below the field
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.scale);
+    TestEditor game({.size = each.screen});
+    game.engine().SetScreenDpi(each.dpi);
+    game.OpenLevel(TestGame::Level({kBall}));
+    const Rect area = game.WindowArea();
+    EXPECT_NEAR(area.size().x, 350 * each.scale, 2);
+    EXPECT_NEAR(area.min.x, 30, each.scale + 1);
+    EXPECT_NEAR(static_cast<float>(each.screen.y) - area.max.y, each.top, each.scale + 1);
+  }
+}
+
+TEST(EditorModes, TheWindowIsDraggedWithoutDiggingOrGrabbingAndKeepsItsTopOnTheScreen) {
   TestEditor game;
   game.OpenLevel(TestGame::Level({kBall}));
   game.Tap("Play");
   const float sand = SandArea();
   const Vec2 button = game.PointOf("Edit");
   game.Drag({button, button + Vec2(0, 300)});
-  const Vec2 title = button + Vec2(0, 42);
-  game.Drag({title, game.Pixel(kBall.basketPos)});
-  EXPECT_GT(game.PointOf("Edit").y, button.y + 100);
+  EXPECT_EQ(game.PointOf("Edit"), button);
+  const Vec2 cup = game.Pixel(kBall.basketPos);
+  game.Drag({game.WindowTitle(), cup});
+  EXPECT_LT(glm::distance(game.WindowTitle(), cup), 3);
   EXPECT_EQ(SandArea(), sand);
 
+  // A drag down brings it back to show the top 80 pixels, and one up to show its title.
   game.Tap("Edit");
-  game.Drag({game.Pixel(kBall.basketPos), {270, -400}});
+  game.Drag({cup, {cup.x, -400}});
   EXPECT_FALSE(game.editor().selected);
-  EXPECT_GT(game.PointOf("Misc").y, 0);
+  EXPECT_NEAR(game.WindowArea().max.y, 80, 2);
+  game.Drag({game.WindowTitle(), {270, 2000}});
+  EXPECT_GT(game.WindowArea().max.y, 958);
+  EXPECT_TRUE(game.Shows("Misc"));
 }
 
 TEST(EditorModes, LeavingPutsEverythingAway) {

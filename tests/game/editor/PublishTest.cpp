@@ -182,7 +182,7 @@ TEST_F(Submitting, ThePictureShowsTheLevelWithoutTheWindow) {
   Game().localDB->server_url = refusing.url();
   const Vec2 button = ann.PointOf("Submit");
   ann.Choose("Submit");
-  EXPECT_TRUE(ann.Sees("The level was not submitted. Not today."));
+  ann.RaiseWindowUntil("The level was not submitted. Not today.");
   EXPECT_EQ(Designer::Row(id).state, LevelState::Ready);
 
   const WebForm::File file = refusing.requests("wizards/upload_level.php").at(0).form.files.at(0);

@@ -51,6 +51,53 @@ class TestEditor : public TestGame {
     throw ScriptError("there is no control " + std::string(name));
   }
 
+  // ---- The editor's window, in pixels from the bottom left
+
+  // What it covers of the screen.
+  Rect WindowArea() {
+    const UiSystem& ui = engine().ui();
+    const Vec2 screen = engine().screenSize();
+    const auto over = [&](Vec2 point) { return ui.IsPointerOverWindow(point); };
+    std::optional<Vec2> inside;
+    for (Vec2 p{0.5f}; !inside && p.y < screen.y; p.y += kWindowProbe) {
+      for (p.x = 0.5f; !inside && p.x < screen.x; p.x += kWindowProbe) {
+        if (over(p)) inside = p;
+      }
+    }
+    if (!inside) throw ScriptError("the editor's window is not on the screen");
+    const auto edge = [&](Vec2 step) {
+      Vec2 p = *inside;
+      while (over(p + step)) p += step;
+      return p;
+    };
+    return {{edge({-1, 0}).x, edge({0, -1}).y}, {edge({1, 0}).x, edge({0, 1}).y}};
+  }
+
+  // The middle of its title bar, by which it is dragged.
+  Vec2 WindowTitle() {
+    const Rect area = WindowArea();
+    return {area.center().x, area.max.y - kTitleGrip};
+  }
+
+  // As a designer does with a panel that hangs below the screen: drags the window up until `text`
+  // shows. Returns how far.
+  float RaiseWindowUntil(std::string_view text) {
+    float raised = 0.0f;
+    for (; !Shows(text); raised += kWindowProbe) {
+      if (raised > static_cast<float>(engine().screenSize().y)) {
+        throw ScriptError("the window shows no " + std::string(text));
+      }
+      const Vec2 title = WindowTitle();
+      Drag({title, title + Vec2(0, kWindowProbe)});
+    }
+    return raised;
+  }
+
+  void LowerWindow(float pixels) {
+    const Vec2 title = WindowTitle();
+    Drag({title, title - Vec2(0, pixels)});
+  }
+
   // ---- On the field, in world units
 
   static Vec2 Pixel(Vec2 world) { return camera().WorldToScreen({world, 0.0f}); }
@@ -98,13 +145,19 @@ class TestEditor : public TestGame {
     DragField(Grip(state), centre + Rotated(Grip(state) - centre, degrees));
   }
 
-  // By its label in the chooser.
+  // By its label in the chooser, which may have to be raised to reach it, and is lowered again.
   void AddObstacle(std::string_view label) {
     Tap("Add obstacle");
+    const float raised = RaiseWindowUntil(label);
     Tap(label);
+    if (raised > 0) LowerWindow(raised);
   }
   void AddBall(std::string_view color) {
     Tap("Add ball");
     Tap(color);
   }
+
+ private:
+  static constexpr float kWindowProbe = 20.0f;  // pixels
+  static constexpr float kTitleGrip = 6.0f;     // pixels below its top
 };

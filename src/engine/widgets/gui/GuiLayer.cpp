@@ -70,7 +70,7 @@ void GuiLayer::SetTheme(const Gui::Theme& theme) {
   if (context_) context_->imgui.Style = MakeGuiStyle(theme);
 }
 
-void GuiLayer::BeginFrame() {
+void GuiLayer::BeginFrame(std::optional<float> pixelsPerUnit) {
   if (std::exchange(inFrame_, true)) return;
   if (!context_) {
     context_ = std::make_unique<Context>();
@@ -84,7 +84,7 @@ void GuiLayer::BeginFrame() {
   ImGui::SetCurrentContext(&context_->imgui);
 
   screenSize_ = engine_.screenSize();
-  const float scale = Canvas::PixelsPerUnit(screenSize_);
+  const float scale = pixelsPerUnit.value_or(Canvas::PixelsPerUnit(screenSize_));
   if (std::exchange(scale_, scale) != scale) LoadFont();
   ImGui::GetIO().DisplaySize = {screenSize_.x / scale, screenSize_.y / scale};
   ImGui::GetIO().DeltaTime = std::max(engine_.scene().time().realDelta, kShortestFrame);

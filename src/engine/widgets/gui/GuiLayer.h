@@ -24,9 +24,12 @@ class GuiLayer {
 
   void SetTheme(const Gui::Theme& theme);
 
-  void BeginFrame();  // does nothing the second time
+  // In canvas units unless given others. Does nothing the second time in a frame.
+  void BeginFrame(std::optional<float> pixelsPerUnit = std::nullopt);
   void EndFrame();
   void Paint(Painter& painter);
+
+  float pixelsPerUnit() const { return scale_; }
 
   // Of the item that ImGui made last.
   void NoteControl(std::string_view label);
