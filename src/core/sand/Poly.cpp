@@ -40,7 +40,7 @@ Mesh FaceMesh(const std::vector<Vec2>& points, const std::vector<int>& triangles
 }
 
 // The walls along the outline, but for those that another piece's walls hide.
-Mesh BevelMesh(const SandPath& path, const SandSeams& seams) {
+Mesh CreateBevelMesh(const SandPath& path, const SandSeams& seams) {
   const auto n = static_cast<std::uint32_t>(path.size());
   Mesh mesh;
   for (const float z : {kWallSetBack, Poly::depth}) {
@@ -98,7 +98,7 @@ void Poly::DigAway() {
   Game().sandSeams.Move(*this, path_, {});
 }
 
-void Poly::RefreshWalls() { bevel_->SetMesh(BevelMesh(path_, Game().sandSeams)); }
+void Poly::RefreshWalls() { bevel_->SetMesh(CreateBevelMesh(path_, Game().sandSeams)); }
 
 }  // namespace Pobrix
 
