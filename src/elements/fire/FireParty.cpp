@@ -47,24 +47,24 @@ void FireParty::Init(const FlamablePartScript& part, FlamableScript& flameScript
 void FireParty::FireOn() {
   counter_ = StepsOf(fireProgress_, kBurnTime);
   ForEachFirePart(&FirePart::Play);
-  if (!flameScript_->combustible()) FadeGlow(1);
+  if (!flameScript_->combustible()) Fade_Glow(1);
   audioSource_->SetVolume(0);
   audioSource_->PlayFromAnywhere();
-  FadeSound(1);
+  Fade_Sound(1);
 }
 
 void FireParty::FireOff() {
   counter_ = StepsOf(fireProgress_, kHealTime);
   ForEachFirePart(&FirePart::Quench);
-  if (!flameScript_->combustible()) FadeGlow(0);
-  FadeSound(0);
+  if (!flameScript_->combustible()) Fade_Glow(0);
+  Fade_Sound(0);
 }
 
 void FireParty::Dissolve() {
   counter_ = 0;
   fireProgress_ = 0;
   ForEachFirePart(&FirePart::Crumble);
-  FadeSound(0);
+  Fade_Sound(0);
 }
 
 void FireParty::OnStep() {
@@ -127,14 +127,14 @@ void FireParty::Paint() {
   }
 }
 
-void FireParty::FadeGlow(float end) {
+void FireParty::Fade_Glow(float end) {
   StartRoutine("Fade_Glow", Over(kFadeTime, [this, start = glow_, end](float t) {
                  glow_ = TQLerp::EaseInOut(start, end, t, kFadeTime);
                  Paint();
                }));
 }
 
-void FireParty::FadeSound(float endVolume) {
+void FireParty::Fade_Sound(float endVolume) {
   const auto fade = [this, start = audioSource_->volume(), endVolume](float t) {
     audioSource_->SetVolume(TQLerp::EaseInOut(start, endVolume, t, kFadeTime));
     if (t == kFadeTime && endVolume == 0) audioSource_->Stop();

@@ -36,8 +36,8 @@ class FireParty : public Component {
   void OnStep() override;
   void Advance(int steps, int length);
   void Paint();
-  void FadeGlow(float end);
-  void FadeSound(float endVolume);
+  void Fade_Glow(float end);
+  void Fade_Sound(float endVolume);
   void ForEachFirePart(void (FirePart::*call)());
 
   Handle<FlamableScript> flameScript_;
