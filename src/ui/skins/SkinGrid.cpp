@@ -55,7 +55,7 @@ void SkinBox::Bounce() {
                }));
 }
 
-void SkinBox::Celebrate() {
+void SkinBox::Unlock() {
   party_->Show();
   Bounce();
 }

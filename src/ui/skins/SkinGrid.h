@@ -19,7 +19,7 @@ class SkinBox : public Widget {
 
   void Init(bool selected, bool locked);
   void Bounce();
-  void Celebrate();
+  void Unlock();
 
  private:
   void OnCreate() override;

@@ -270,6 +270,6 @@ void SkinsView::Unlock(SkinBox& box) {
   skins_.push_back(box.id());
   SaveSkins();
   SetupGrids();
-  box.Celebrate();
+  box.Unlock();
   SetOffer(SkinShopOffer::none);
 }

@@ -73,7 +73,7 @@ bool StageScript::Present() {
   HideNow();
   Refresh();
   SetupCellsForStage();
-  waiting_ = !IsUnlocked();
+  waiting_ = !IsStageUnlocked();
   if (waiting_) ShowUnlock();
   card_->bestButton->SetInteractable(static_cast<bool>(bestLevelButton_));
   return !waiting_ || timeLeft_ > 0;
@@ -117,7 +117,7 @@ void StageScript::Unlock() {
 
 // ---- What is open
 
-bool StageScript::IsUnlocked() const {
+bool StageScript::IsStageUnlocked() const {
   return stage_.IsReleased(true) &&
          (justReleased_ || ReachedScore() || !Db().IsStageLocked(stage_.id));
 }
@@ -166,7 +166,7 @@ void StageScript::SetupCellsForStage() {
 void StageScript::OnFrame() {
   if (++counter_ % kFramesBetweenChecks != 0) return;
   if (timeLeft_ > 0) CountDown();
-  if (waiting_ && IsUnlocked()) Show();
+  if (waiting_ && IsStageUnlocked()) Show();
 }
 
 void StageScript::CountDown() {
@@ -182,7 +182,7 @@ void StageScript::Refresh() {
   requireUpdate_ = stage_.NeedToUpdateAppVersion();
   UpdateNotice();
   UpdateProgress();
-  SetLockedLook(!ReachedScore() && !IsUnlocked());
+  SetLockedLook(!ReachedScore() && !IsStageUnlocked());
 }
 
 void StageScript::SetLockedLook(bool locked) {

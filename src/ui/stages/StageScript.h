@@ -33,7 +33,7 @@ class StageScript : public Widget {
   void OnCreate() override;
   void OnFrame() override;
 
-  bool IsUnlocked() const;
+  bool IsStageUnlocked() const;
   int Score() const;
   bool ReachedScore() const { return Score() >= stage_.required_score_to_unlock; }
   bool Present();
