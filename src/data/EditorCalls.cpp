@@ -21,15 +21,8 @@ void LocalDB::GetLevel(int level_id, std::function<void(int, bool)> successCallb
                        std::optional<std::weak_ptr<const void>> owner) {
   WWWFormWithChecksum form = UserForm().AddField("level_id", level_id);
   if (isWizard) form.AddField("kelm_editor", 1);
-  const auto apply = [this](const JsonNode& reply) {
-    if (!StoreLevels(reply["levels"])) return;
-    for (const JsonNode& row : reply["levels"].items()) {
-      const std::optional<int> id = row["id"].ToInt();
-      const auto callback = getLevelSuccessCallback_;  // it may ask for another level
-      if (id && callback) callback(*id, true);
-    }
-  };
-  Post("get_level.php", form, OnChanges(apply));
+  Post("get_level.php", form,
+       OnChanges([this](const JsonNode& reply) { GetLevelSucceeded(reply); }));
   if (owner && successCallback) successCallback = WhileAlive(*owner, std::move(successCallback));
   getLevelSuccessCallback_ = std::move(successCallback);
 }
@@ -42,11 +35,9 @@ void LocalDB::GetSpecificLevel(int level_id) {
   WWWFormWithChecksum form = UserForm();
   form.AddField("last_level_change", hasTime ? level->last_change : std::string(kNeverChanged));
   form.AddField("level_id", level_id);
-  const auto apply = [this, level_id](const JsonNode& reply) {
-    if (!reply["levels"].IsNull()) StoreLevels(reply["levels"]);
-    listener_.DidGetSpecificLevel(level_id);
-  };
-  Post("wizards/get_specific_level.php", form, OnAccepted(apply));
+  Post("wizards/get_specific_level.php", form, OnAccepted([this, level_id](const JsonNode& reply) {
+         GetSpecificLevelSucceeded(level_id, reply);
+       }));
 }
 
 void LocalDB::GetLevelClones(int level_id) {
@@ -71,42 +62,16 @@ void LocalDB::SyncMyLevels() {
   WWWFormWithChecksum form = UserForm();
   form.AddField("last_sync", platform_.preferences.GetString("my_levels", kNeverSynced));
   form.AddField("get_solutions", -1);
-  const auto apply = [this](const JsonNode& reply) {
-    if (const int error = reply["error"].AsInt()) return Log::Debug("errorCode:{}", error);
-    const int status = reply["status"].AsInt();
-    Log::Debug("Status:{}", status);
-    if (status != 1 || !StoreLevels(reply["levels"])) return;
-    Log::Debug("my levels downloaded:{}", reply["levels"].items().size());
-    const JsonNode hints = reply["solutions"];
-    Log::Debug("my solutions downloaded:{}", hints.items().size());
-    if (hints.IsNull() || StoreSolutions(hints)) {
-      StoreTimePreference("my_levels", reply["last_sync"]);
-    }
-    listener_.EditorLevelsChanged();
-  };
-  Post("wizards/sync_my_levels.php", form, {.success = apply});
+  Post("wizards/sync_my_levels.php", form,
+       {.success = [this](const JsonNode& reply) { DidSyncMyLevels(reply); }});
 }
 
 void LocalDB::SyncShowroom() {
   WWWFormWithChecksum form = UserForm();
   form.AddField("last_sync",
                 platform_.preferences.GetString("recent_levels", DaysFromNow(-kFirstShowroomDays)));
-  const auto apply = [this](const JsonNode& reply) {
-    if (!StoreLevels(reply["levels"])) return;
-    Log::Debug("Showroom levels downloaded:{}", reply["levels"].items().size());
-    for (const JsonNode& row : reply["comments"].items()) {
-      if (!row["id"].ToInt()) continue;
-      UpdateLevelFeedback({.id = row["id"].AsInt(),
-                           .user_id = row["user_id"].AsInt(),
-                           .leveL_id = row["level_id"].AsInt(),
-                           .comment = row["comment"].AsText(),
-                           .date = row["date"].AsText(),
-                           .from_username = row["username"].AsText()});
-    }
-    StoreTimePreference("recent_levels", reply["last_sync"]);
-    listener_.EditorLevelsChanged();
-  };
-  Post("wizards/sync_showroom.php", form, OnChanges(apply));
+  Post("wizards/sync_showroom.php", form,
+       OnChanges([this](const JsonNode& reply) { DidSyncShowroom(reply); }));
 }
 
 void LocalDB::SyncSolution(int level_id) {
@@ -116,11 +81,10 @@ void LocalDB::SyncSolution(int level_id) {
   WWWFormWithChecksum form = UserForm().AddField("level_id", level_id);
   form.AddField("last_change", stored->last_change);
   form.AddField("user_id", user_id);  // twice, as the protocol has it
-  const auto apply = [this](const JsonNode& reply) {
-    Log::Debug("solution downloaded:{}", reply.Dump());
-    StoreSolution(reply);
-  };
-  Post("wizards/sync_solution.php", form, OnChanges(apply));
+  Post("wizards/sync_solution.php", form, OnChanges([this](const JsonNode& reply) {
+         Log::Debug("solution downloaded:{}", reply.Dump());
+         StoreSolution(reply);
+       }));
 }
 
 void LocalDB::SetLevelRating(int level_id, int rating) {
@@ -134,4 +98,50 @@ void LocalDB::UploadCompressedSolution(int level_id, std::string compressed) {
   form.AddField("solution_zip", std::move(compressed));
   form.AddField("level_id", level_id);
   PostNoChksum("wizards/upload_compressed_solution.php", std::move(form));
+}
+
+// The replies, each in the order its request is sent above.
+
+void LocalDB::GetLevelSucceeded(const JsonNode& reply) {
+  if (!StoreLevels(reply["levels"])) return;
+  for (const JsonNode& row : reply["levels"].items()) {
+    const std::optional<int> id = row["id"].ToInt();
+    const auto callback = getLevelSuccessCallback_;  // it may ask for another level
+    if (id && callback) callback(*id, true);
+  }
+}
+
+void LocalDB::GetSpecificLevelSucceeded(int level_id, const JsonNode& reply) {
+  if (!reply["levels"].IsNull()) StoreLevels(reply["levels"]);
+  listener_.DidGetSpecificLevel(level_id);
+}
+
+void LocalDB::DidSyncMyLevels(const JsonNode& reply) {
+  if (const int error = reply["error"].AsInt()) return Log::Debug("errorCode:{}", error);
+  const int status = reply["status"].AsInt();
+  Log::Debug("Status:{}", status);
+  if (status != 1 || !StoreLevels(reply["levels"])) return;
+  Log::Debug("my levels downloaded:{}", reply["levels"].items().size());
+  const JsonNode hints = reply["solutions"];
+  Log::Debug("my solutions downloaded:{}", hints.items().size());
+  if (hints.IsNull() || StoreSolutions(hints)) {
+    StoreTimePreference("my_levels", reply["last_sync"]);
+  }
+  listener_.EditorLevelsChanged();
+}
+
+void LocalDB::DidSyncShowroom(const JsonNode& reply) {
+  if (!StoreLevels(reply["levels"])) return;
+  Log::Debug("Showroom levels downloaded:{}", reply["levels"].items().size());
+  for (const JsonNode& row : reply["comments"].items()) {
+    if (!row["id"].ToInt()) continue;
+    UpdateLevelFeedback({.id = row["id"].AsInt(),
+                         .user_id = row["user_id"].AsInt(),
+                         .leveL_id = row["level_id"].AsInt(),
+                         .comment = row["comment"].AsText(),
+                         .date = row["date"].AsText(),
+                         .from_username = row["username"].AsText()});
+  }
+  StoreTimePreference("recent_levels", reply["last_sync"]);
+  listener_.EditorLevelsChanged();
 }

@@ -238,6 +238,10 @@ class LocalDB {
   bool IsLevelUnlocked(int level_id) const;
 
   void DidUploadLevelStats(const JsonNode& reply, LevelStats posted);
+  void GetLevelSucceeded(const JsonNode& reply);
+  void GetSpecificLevelSucceeded(int level_id, const JsonNode& reply);
+  void DidSyncMyLevels(const JsonNode& reply);
+  void DidSyncShowroom(const JsonNode& reply);
 
   // Each stores one array of a reply in one transaction. False if it is no array or was not stored.
   bool StoreAppConfig(const JsonNode& rows);
