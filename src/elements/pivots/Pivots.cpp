@@ -60,12 +60,15 @@ class CrossScript : public TrapDoorScript {
   void Place(const Placement& at) override {
     const float length = record().length;
     if (record().type == ObstacleType::Cog) {
-      AddBars(at, kCogBars, {length, kCogBarScale});
+      AddBars(kCogBars, {length, kCogBarScale});
       AddHub(kCogHubShare * length);
-      at.CutRound(kCogHubShare * length / 2 + at.padding);
     } else {
-      AddBars(at, 2, {length, 1, 1});
+      AddBars(2, {length, 1, 1});
       if (record().ballRadius() >= kClearedFrom) at.CutRound(length / 2 + at.padding);
+    }
+    // A cog's pocket is a cross's: its slanted teeth and its hub start in the sand.
+    for (const float angle : {0.0f, 90.0f}) {
+      at.CutPaddedBox(record().pos, {length, Placement::kBoardPocket}, record().rotation + angle);
     }
     Hang({});
     AddAxle(0.35f);
@@ -81,13 +84,12 @@ class CrossScript : public TrapDoorScript {
     if (glm::length(door().localPosition()) > kLargestDrift) door().SetLocalPosition({});
   }
 
-  void AddBars(const Placement& at, int count, Vec3 scale) {
+  void AddBars(int count, Vec3 scale) {
     for (int i = 0; i < count; ++i) {
       const float angle = 180.0f * i / count;
       // Each a hair behind the last, or their faces would flicker where they cross.
       SceneObject& bar = door().AddChild("Arm").SetLocalPosition({0, 0, 0.02f * i});
       MakePlank(bar.SetLocalAngle(angle), scale);
-      at.CutPaddedBox(record().pos, {scale.x, Placement::kBoardPocket}, record().rotation + angle);
     }
   }
 

@@ -1,11 +1,19 @@
 #include "drive/StateReport.h"
 #include "elements/pivots/SledgeHammerScript.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/machines/MachineGame.h"
 #include "util/TQMath.h"
 
 namespace {
 
 using enum ObstacleType;
+
+bool IsSandAt(TestGame& game, Vec2 point) {
+  return !game.engine()
+              .physics()
+              .OverlapCircle(point, 0.01f, LayerMask::Of(LayerNumber::Sand))
+              .empty();
+}
 
 TEST(Pivots, HoldTheirPivotAndStandStillUnderAStone) {
   // Each has a peg below its loaded side, and its pivot at (20, 40).
@@ -26,6 +34,30 @@ TEST(Pivots, HoldTheirPivotAndStandStillUnderAStone) {
     EXPECT_LT(glm::distance(Vec2(game.part(0).ToWorld(pivot)), Vec2(20, 40)), 0.03f);
     EXPECT_NEAR(game.part(2).xy().y, 42.5f, 0.2f);
     EXPECT_LT(game.obstacle(2).body()->speed(), 0.02f);
+  }
+}
+
+TEST(Pivots, ACogSitsInTheSamePocketAsACross) {
+  // Two padded boards across each other and the axle's hole: the slanted teeth and the hub of a
+  // cog start in the sand.
+  constexpr Vec2 kPivot{20, 40};
+  constexpr float kTurn = 30;
+  MachineGame game;
+  for (const ObstacleType type : {Cross, Cog}) {
+    SCOPED_TRACE(NameOf(type));
+    game.InSand({4, 70}, {{.type = type, .pos = kPivot, .length = 14, .rotation = kTurn}});
+    EXPECT_FALSE(IsSandAt(game, kPivot));
+    for (const float arm : {0, 90, 180, 270}) {
+      const Vec2 along = Direction(kTurn + arm);
+      EXPECT_FALSE(IsSandAt(game, kPivot + 6.9f * along)) << arm;
+      EXPECT_FALSE(IsSandAt(game, kPivot + 4.0f * along + 0.65f * Direction(kTurn + arm + 90)))
+          << arm;
+      EXPECT_TRUE(IsSandAt(game, kPivot + 7.3f * along)) << arm;
+      for (const float out : {1.2f, 2.5f, 4.0f}) {
+        EXPECT_TRUE(IsSandAt(game, kPivot + out * Direction(kTurn + arm + 45)))
+            << arm << " " << out;
+      }
+    }
   }
 }
 
