@@ -30,10 +30,11 @@ constexpr std::size_t kRowsOfANewAccount = 5;
 constexpr int kQuietRestoreSolves = 100;
 
 // The server sends the rows that changed after "last_login", so that time may only move on once
-// they are all in. Until then the time to store waits under its own key: a restore cut short is
-// done again at the next sign-in.
+// they are all in. Until then the time to store waits under its own key, and so does the step of
+// moving a returning player on: a restore cut short is done again at the next sign-in.
 constexpr std::string_view kLastLogin = "last_login";
 constexpr std::string_view kLoginAfterRestore = "last_login_after_restore";
+constexpr std::string_view kMoveOnAfterRestore = "move_on_after_restore";
 
 std::optional<SignInInteractivity> AutomaticSignIn(int gpgsSetting) {
   switch (gpgsSetting) {
@@ -119,6 +120,10 @@ class LocalDB::ProgressRestore {
                static_cast<int>(db_.platform_.clock.Elapsed() - startTime_));
     Preferences& preferences = db_.platform_.preferences;
     db_.player_.SetScore(db_.GetNumberOfSolvedLevels(Rows::kAllTracks));
+    if (preferences.HasKey(kMoveOnAfterRestore)) {
+      db_.player_.ProgressDownloaded(db_);
+      preferences.DeleteKey(kMoveOnAfterRestore);
+    }
     if (preferences.HasKey(kLoginAfterRestore)) {
       preferences.SetString(kLastLogin, preferences.GetString(kLoginAfterRestore));
       preferences.DeleteKey(kLoginAfterRestore);
@@ -252,7 +257,8 @@ void LocalDB::DidReinstall() {
       {.title = "Returning User",
        .body = fmt::format("Your progress from {} is being downloaded... ", GameServicesName()),
        .acceptText = "OK"});
-  player_.ProgressDownloaded(*this);
+  // Once the rows are in, which the next sign-in finishes if this run does not.
+  platform_.preferences.SetInt(kMoveOnAfterRestore, 1);
 }
 
 void LocalDB::HandleLoginMessage(const JsonNode& json) {

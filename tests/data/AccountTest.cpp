@@ -132,6 +132,35 @@ TEST_F(Account, ADeviceThatHasLostTheProgressGetsItAllBackDespiteItsOwnPosts) {
   EXPECT_EQ(db->GetNumberOfSolvedLevels(1), 10);
 }
 
+TEST_F(Account, AReturningPlayerMovesOnOnceTheLastRowIsIn) {
+  AddStage(1, 1, 8);
+  platform->preferences.SetInt("level_id", 101);
+  Restart();
+  db->UnlockLevel(102);
+  db->UnlockLevel(107);
+  AnswerFromTheLastLogin("login_with_googleplay.php", 77, 6);
+  db->GPGSLogin(SignInInteractivity::CanPromptAlways);
+  listener.popups.at(0).onAccept();
+  platform.Settle();
+  db->Tick();
+  EXPECT_EQ(listener.popups.back().title, "Returning User");
+  EXPECT_EQ(player->next_level_id, 101);
+
+  // Cut short, and taken up again by the next start's sign-in to the same account.
+  Restart();
+  AnswerFromTheLastLogin("signin.php", 77, 6);
+  db->SignIn();
+  Settle();
+  EXPECT_EQ(player->next_level_id, 107);
+  EXPECT_EQ(platform->preferences.GetInt("level_id"), 107);
+
+  platform->preferences.SetInt("level_id", 101);
+  Restart();
+  db->SignIn();
+  Settle();
+  EXPECT_EQ(player->next_level_id, 101) << "moved on once only";
+}
+
 TEST_F(Account, ARestoreKeepsTheSolvesThatThisAccountsServerHadNotSeen) {
   AddStage(1, 1, 4);
   SolveLevels(102, 102);
