@@ -64,7 +64,8 @@ bool CopyProgressFromLocalDBToPlayerDB(Database& from, Database& to) {
 }
 
 // False if the content file holds progress that could not be moved to the player file.
-bool InstallPlayerFile(DBInfo& player, const DBInfo& content) {
+bool InstallPlayerFile(DBInfo& player, const DBInfo& content,
+                       const std::function<void()>& forgetProgress) {
   // Installs from before the player database kept their progress among the content.
   if (!player.Exists() && content.Exists()) {
     Log::Debug("This user has an oldstyle localdb");
@@ -72,12 +73,14 @@ bool InstallPlayerFile(DBInfo& player, const DBInfo& content) {
     if (old.HasTable("LevelStats")) {
       const auto migrate = [&](Database& to) { return CopyProgressFromLocalDBToPlayerDB(old, to); };
       if (player.CopyToPersistent(false, migrate)) return true;
+      forgetProgress();
       player.CopyToPersistent(false);
       return false;
     }
   }
   if (player.Exists() && Database(player.persistentPath).IsDamaged(kPlayerTables)) {
     Log::Error("{} is damaged and is set aside", player.persistentPath.string());
+    forgetProgress();
     Files::SetAside(player.persistentPath);
   }
   player.CopyToPersistent(false);
@@ -154,10 +157,11 @@ bool DBInfo::CopyToPersistent(bool replaceExisting, const std::function<bool(Dat
   return true;
 }
 
-OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer) {
+OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer,
+                               const std::function<void()>& forgetProgress) {
   DBInfo content(DBInfo::kContentFile, platform);
   DBInfo player(DBInfo::kPlayerFile, platform);
-  const bool migrated = InstallPlayerFile(player, content);
+  const bool migrated = InstallPlayerFile(player, content, forgetProgress);
 
   const bool damaged =
       content.Exists() && Database(content.persistentPath).IsDamaged(kContentTables);

@@ -43,7 +43,8 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
       preferences.HasKey("last_app_version") && preferences.GetString("last_package") != package;
   const bool updated = lastVersion != version || repackaged;
 
-  OpenDatabases databases = InstallDatabases(platform, updated, UserNumber());
+  OpenDatabases databases =
+      InstallDatabases(platform, updated, UserNumber(), [this] { ForgetLastLogin(); });
   playerDB_ = std::move(databases.player);
   localDB_ = std::move(databases.content);
   inFolder_ = databases.saved;

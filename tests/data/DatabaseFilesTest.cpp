@@ -101,13 +101,15 @@ TEST_F(DatabaseFiles, DamagedContentIsCopiedAfreshAndSyncedAnew) {
   EXPECT_EQ(db->GetVersion("levels"), "2019-01-01 00:00:00");
 }
 
-TEST_F(DatabaseFiles, ADamagedPlayerFileIsSetAside) {
+TEST_F(DatabaseFiles, ADamagedPlayerFileIsSetAsideAndTheProgressAskedForAgain) {
+  platform->preferences.SetString("last_login", "2024-06-01 00:00:00");
   Quit();
   ASSERT_TRUE(Files::Replace(InDataFolder("PlayerDB.db"), "what is left of my progress"));
   Restart();
   db->DidSolveLevel(101);
   EXPECT_TRUE(db->IsLevelSolved(101));
   EXPECT_EQ(Files::Read(InDataFolder("PlayerDB.db.damaged")), "what is left of my progress");
+  EXPECT_FALSE(platform->preferences.HasKey("last_login"));
 }
 
 TEST_F(DatabaseFiles, WithoutAnyDatabaseEverythingReadsAsMissing) {
