@@ -29,6 +29,13 @@ constexpr std::size_t kRowsOfANewAccount = 5;
 // A restore that solves more levels than this is worth a popup.
 constexpr int kQuietRestoreSolves = 100;
 
+// The server sends the rows that changed after "last_login", so that time may only move on once
+// they are all in. Until then the time to store waits under its own key, and so does the step of
+// moving a returning player on: a restore cut short is done again at the next sign-in.
+constexpr std::string_view kLastLogin = "last_login";
+constexpr std::string_view kLoginAfterRestore = "last_login_after_restore";
+constexpr std::string_view kMoveOnAfterRestore = "move_on_after_restore";
+
 std::optional<SignInInteractivity> AutomaticSignIn(int gpgsSetting) {
   switch (gpgsSetting) {
     case 1:
@@ -63,16 +70,17 @@ void TakeServerValues(LevelStats& stats, const JsonNode& row) {
 
 }  // namespace
 
-// Writes the account's progress over the device's, one row a frame.
+// Writes the account's progress over the device's, one row a frame, until a later restore takes
+// its place.
 class LocalDB::ProgressRestore {
  public:
   // The solves that the server cannot have known of are noted now: they may be uploaded and
-  // confirmed before their turn comes.
+  // confirmed before their turn comes. A restore that takes over from another keeps its notes.
   ProgressRestore(LocalDB& db, std::vector<JsonNode> rows, bool sameAccount)
       : db_(db),
         rows_(std::move(rows)),
         startTime_(db.platform_.clock.Elapsed()),
-        solvesBefore_(std::ssize(db.solvedThisRun_)) {
+        solvesBefore_(db.restore_ ? db.restore_->solvesBefore_ : std::ssize(db.solvedThisRun_)) {
     Log::Debug("••• Got Level Stats •••");
     if (!sameAccount) return;
     unsentSolves_ =
@@ -80,6 +88,7 @@ class LocalDB::ProgressRestore {
   }
 
   bool operator()() {
+    if (db_.restore_.get() != this) return false;
     if (next_ == rows_.size()) {
       Finish();
       return false;
@@ -109,7 +118,17 @@ class LocalDB::ProgressRestore {
   void Finish() {
     Log::Debug("••• Updated levelstats for {} levels – And this took {} secs.", rows_.size(),
                static_cast<int>(db_.platform_.clock.Elapsed() - startTime_));
+    Preferences& preferences = db_.platform_.preferences;
     db_.player_.SetScore(db_.GetNumberOfSolvedLevels(Rows::kAllTracks));
+    if (preferences.HasKey(kMoveOnAfterRestore)) {
+      db_.player_.ProgressDownloaded(db_);
+      preferences.DeleteKey(kMoveOnAfterRestore);
+    }
+    if (preferences.HasKey(kLoginAfterRestore)) {
+      preferences.SetString(kLastLogin, preferences.GetString(kLoginAfterRestore));
+      preferences.DeleteKey(kLoginAfterRestore);
+    }
+    db_.restore_.reset();
     if (changes_ <= kQuietRestoreSolves) return;
     db_.listener_.ShowPopup(
         {.title = "Progress updated!",
@@ -144,7 +163,7 @@ void LocalDB::SignIn() {
   form.AddField("language_code", std::string(Language::CodeFor(info.language)));
   if (GetAppConfigInt("reg_model", 1) == 1) form.AddField("device_model", UrlEscape(info.model));
   form.AddField("bundle_id", info.packageId);
-  form.AddField("last_login", platform_.preferences.GetString("last_login", kNeverLoggedIn));
+  form.AddField("last_login", platform_.preferences.GetString(kLastLogin, kNeverLoggedIn));
   if (isWizard) form.AddField("kelm_editor", 1);
   const auto apply = [this](const JsonNode& reply) {
     DidLogin(reply["userinfo"]);
@@ -160,6 +179,8 @@ void LocalDB::DidLogin(const JsonNode& userdata) {
   // Progress made before any account belongs to the first one.
   const bool sameAccount = !userChanged || !IsSignedIn();
   Preferences& preferences = platform_.preferences;
+  // The time of another account's progress says nothing of this one's.
+  if (userChanged) ForgetLastLogin();
   user_id = id;
   Log::Debug("DidLogin user_id:{}", user_id);
   preferences.SetString("user_id", user_id);
@@ -172,14 +193,14 @@ void LocalDB::DidLogin(const JsonNode& userdata) {
   listener_.RightsChanged();
   if (isBetaTester) listener_.EnablePublisherLogs();
 
-  StoreTimePreference("last_login", userdata["last_active"]);
   username = userdata["username"].AsText();
   if (const int hints = userdata["redeem_solutions"].AsInt(); hints > 0) {
     player_.AddSolutions(hints);
   }
 
   const std::vector<JsonNode> progress = userdata["levelstats"].items();
-  if (!progress.empty()) Start(ProgressRestore(*this, progress, sameAccount));
+  TakeLoginTime(userdata["last_active"], !progress.empty(), userChanged);
+  if (!progress.empty()) StartRestore(progress, sameAccount);
   if (userChanged && progress.size() > kRowsOfANewAccount && IsSignedIn()) DidReinstall();
   player_.SetScore(GetNumberOfSolvedLevels(Rows::kAllTracks));
   CheckLevelStatsToUpload();
@@ -192,6 +213,42 @@ void LocalDB::DidLogin(const JsonNode& userdata) {
   if (const auto how = AutomaticSignIn(GetAppConfigInt("gpgs", 1))) GPGSLogin(*how);
 }
 
+void LocalDB::TakeLoginTime(const JsonNode& last_active, bool bringsRows, bool userChanged) {
+  Preferences& preferences = platform_.preferences;
+  if (bringsRows) return StoreTimePreference(kLoginAfterRestore, last_active);
+  // Another account's rows are no longer wanted. The same account's still are, and this login has
+  // found nothing newer than them.
+  if (userChanged) restore_.reset();
+  if (IsRestoringProgress()) {
+    if (last_active.AsText() > preferences.GetString(kLoginAfterRestore)) {
+      StoreTimePreference(kLoginAfterRestore, last_active);
+    }
+    return;
+  }
+  StoreTimePreference(kLastLogin, last_active);
+  preferences.DeleteKey(kLoginAfterRestore);
+}
+
+void LocalDB::ForgetLastLogin() { platform_.preferences.DeleteKey(kLastLogin); }
+
+void LocalDB::StartRestore(std::vector<JsonNode> rows, bool sameAccount) {
+  restore_ = std::make_shared<ProgressRestore>(*this, std::move(rows), sameAccount);
+  Start([restore = restore_] { return (*restore)(); });
+}
+
+bool LocalDB::IsRestoringProgress() const { return restore_ != nullptr; }
+
+void LocalDB::ProgressConfirmedAt(const JsonNode& last_active) {
+  // Confirmations overtake each other. With an earlier time, the next sign-in would restore rows
+  // that this device posted itself, over what it has added to them since. A device without a time
+  // has not seen the account's progress, and gets none from its own posts.
+  Preferences& preferences = platform_.preferences;
+  const std::string_view key =
+      preferences.HasKey(kLoginAfterRestore) ? kLoginAfterRestore : kLastLogin;
+  if (!preferences.HasKey(key)) return;
+  if (last_active.AsText() > preferences.GetString(key)) StoreTimePreference(key, last_active);
+}
+
 void LocalDB::DidReinstall() {
   Log::Debug("reinstalled app");
   listener_.LogCustomEvent("Reinstalled", {});
@@ -200,7 +257,8 @@ void LocalDB::DidReinstall() {
       {.title = "Returning User",
        .body = fmt::format("Your progress from {} is being downloaded... ", GameServicesName()),
        .acceptText = "OK"});
-  player_.ProgressDownloaded(*this);
+  // Once the rows are in, which the next sign-in finishes if this run does not.
+  platform_.preferences.SetInt(kMoveOnAfterRestore, 1);
 }
 
 void LocalDB::HandleLoginMessage(const JsonNode& json) {
@@ -261,7 +319,7 @@ void LocalDB::HandleGPGSLoginSuccess(const std::string& gUserID, const std::stri
   if (googleplay_id == gUserID) return;
 
   Preferences& preferences = platform_.preferences;
-  std::string lastLogin = preferences.GetString("last_login", kNeverLoggedIn);
+  std::string lastLogin = preferences.GetString(kLastLogin, kNeverLoggedIn);
   if (gUserID != preferences.GetString("last_gp_id")) {
     Log::Debug("google play id had changed, or was new");
     googlePlayUserChanged_ = true;

@@ -16,6 +16,17 @@ constexpr std::string_view kContentTables[] = {"Level", "Stage", "LevelSolution"
 constexpr std::string_view kPlayerTables[] = {"LevelStats", "Version", "LevelFeedback",
                                               "CollectedCoin"};
 
+// The kinds of content whose sync times bound what the next sync asks for, and the table of each.
+struct SyncedKind {
+  std::string_view name;
+  std::string_view table;
+};
+constexpr SyncedKind kSyncedKinds[] = {{"stages", "Stage"},
+                                       {"levels", "Level"},
+                                       {"levels_in_review", "Level"},
+                                       {"solutions", "LevelSolution"},
+                                       {"solutions_in_review", "LevelSolution"}};
+
 // A write then costs no wait for the disk, and still survives the game being killed.
 constexpr const char* kCheapWrites = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
@@ -64,7 +75,8 @@ bool CopyProgressFromLocalDBToPlayerDB(Database& from, Database& to) {
 }
 
 // False if the content file holds progress that could not be moved to the player file.
-bool InstallPlayerFile(DBInfo& player, const DBInfo& content) {
+bool InstallPlayerFile(DBInfo& player, const DBInfo& content,
+                       const std::function<void()>& forgetProgress) {
   // Installs from before the player database kept their progress among the content.
   if (!player.Exists() && content.Exists()) {
     Log::Debug("This user has an oldstyle localdb");
@@ -72,16 +84,45 @@ bool InstallPlayerFile(DBInfo& player, const DBInfo& content) {
     if (old.HasTable("LevelStats")) {
       const auto migrate = [&](Database& to) { return CopyProgressFromLocalDBToPlayerDB(old, to); };
       if (player.CopyToPersistent(false, migrate)) return true;
+      forgetProgress();
       player.CopyToPersistent(false);
       return false;
     }
   }
   if (player.Exists() && Database(player.persistentPath).IsDamaged(kPlayerTables)) {
     Log::Error("{} is damaged and is set aside", player.persistentPath.string());
+    forgetProgress();
     Files::SetAside(player.persistentPath);
   }
   player.CopyToPersistent(false);
   return true;
+}
+
+// The syncs ask for what changed after their times, and a fresh copy of the package holds only
+// what had changed up to its newest row. Settings carry no times, so theirs starts over, as does
+// any other mark in the table.
+bool WindBackSyncTimes(Database& player, Database& package) {
+  std::vector<Database::Value> kinds;
+  std::string placeholders;
+  const bool wound = player.Transaction([&] {
+    for (const auto& [name, table] : kSyncedKinds) {
+      kinds.emplace_back(name);
+      placeholders += placeholders.empty() ? "?" : ",?";
+      const std::string newest =
+          package.First<std::string>(fmt::format("SELECT max(last_change) FROM {}", table))
+              .value_or("");
+      const bool done = newest.empty()
+                            ? player.ExecuteNonQuery("DELETE FROM Version WHERE name=?", {name})
+                            : player.ExecuteNonQuery(
+                                  "UPDATE Version SET last_change=min(last_change, ?) WHERE name=?",
+                                  {newest, name});
+      if (!done) return false;
+    }
+    return player.ExecuteNonQuery(
+        fmt::format("DELETE FROM Version WHERE name NOT IN ({})", placeholders), kinds);
+  });
+  if (!wound) Log::Error("The sync times could not be wound back to the package's");
+  return wound;
 }
 
 // Null unless the game can keep its data in the working copy.
@@ -154,10 +195,11 @@ bool DBInfo::CopyToPersistent(bool replaceExisting, const std::function<bool(Dat
   return true;
 }
 
-OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer) {
+OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer,
+                               const std::function<void()>& forgetProgress) {
   DBInfo content(DBInfo::kContentFile, platform);
   DBInfo player(DBInfo::kPlayerFile, platform);
-  const bool migrated = InstallPlayerFile(player, content);
+  const bool migrated = InstallPlayerFile(player, content, forgetProgress);
 
   const bool damaged =
       content.Exists() && Database(content.persistentPath).IsDamaged(kContentTables);
@@ -170,9 +212,16 @@ OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int
     replace = Files::SetAside(content.persistentPath);
   }
 
+  // Before the new copy takes the old one's place, so that a start cut short does both again.
+  const auto prepare = [&](Database& fresh) {
+    if (replace && player.Exists()) {
+      Database times(player.persistentPath);
+      if (!WindBackSyncTimes(times, fresh)) return false;
+    }
+    return drafts.WriteTo(fresh);
+  };
   OpenDatabases databases;
-  databases.contentIsCurrent =
-      content.CopyToPersistent(replace, [&](Database& fresh) { return drafts.WriteTo(fresh); });
+  databases.contentIsCurrent = content.CopyToPersistent(replace, prepare);
   databases.player = OpenForPlay(player, kPlayerTables);
   databases.content = OpenForPlay(content, kContentTables);
   if (!databases.player || !databases.content) {
@@ -180,11 +229,10 @@ OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int
                platform.dataFolder.string());
     databases.player = CopyInMemory(player, kPlayerTables, false);
     databases.content = CopyInMemory(content, kContentTables, replace);
+    if (replace) WindBackSyncTimes(*databases.player, *databases.content);
     databases.contentIsCurrent = false;
     databases.saved = false;
   }
   databases.content->Attach(*databases.player, "PlayerDB");
-  // What the syncs had brought went with the damaged file, so they must ask for it again.
-  if (damaged) databases.player->ExecuteNonQuery("DELETE FROM Version");
   return databases;
 }

@@ -35,9 +35,12 @@ struct OpenDatabases {
 };
 
 // Puts both working copies in place, whatever state they were found in, and opens them. After an
-// update the content is replaced, except for the drafts of the designer with this id. Where the
-// folder cannot keep them, the game plays on copies in memory.
-OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer);
+// update the content is replaced, except for the drafts of the designer with this id, and the syncs
+// start again from what the package holds. Where the folder cannot keep them, the game plays on
+// copies in memory. `forgetProgress` runs before the player's progress is set aside, so that what
+// depends on it never outlives it.
+OpenDatabases InstallDatabases(const Platform& platform, bool appWasUpdated, int designer,
+                               const std::function<void()>& forgetProgress);
 
 // Selects the drafts of the designer whose id is bound to the "?".
 inline constexpr std::string_view kDraftCondition = "creator=? AND state IN (0,4) AND uploaded=0";

@@ -43,25 +43,24 @@ LocalDB::LocalDB(std::string user_id, std::string server_url_in, Platform& platf
       preferences.HasKey("last_app_version") && preferences.GetString("last_package") != package;
   const bool updated = lastVersion != version || repackaged;
 
-  OpenDatabases databases = InstallDatabases(platform, updated, UserNumber());
+  OpenDatabases databases =
+      InstallDatabases(platform, updated, UserNumber(), [this] { ForgetLastLogin(); });
   playerDB_ = std::move(databases.player);
   localDB_ = std::move(databases.content);
   inFolder_ = databases.saved;
 
-  // An update whose content could not be put in place is tried again at the next start.
-  if (databases.contentIsCurrent) {
-    preferences.SetString("last_app_version", version);
-    preferences.SetString("last_package", package);
-  }
   if (updated) {
     std::error_code ignored;
     std::filesystem::remove(platform.dataFolder / "LocalDBtemp.db", ignored);
     preferences.SetString("recent_levels", DaysFromNow(-kShowroomDays));
-    // The package is older than what the player may have synced, and whatever the server sent went
-    // with the old content: a stage released since the package was made, and the designer's own
-    // levels in review. So the syncs start over, as on a first start.
-    playerDB_->ExecuteNonQuery("DELETE FROM Version");
+    // The designer's own levels in review went with the old content.
     preferences.DeleteKey("my_levels");
+  }
+  // Last: an update that is cut short before this, or whose content could not be put in place, is
+  // done again at the next start.
+  if (databases.contentIsCurrent) {
+    preferences.SetString("last_app_version", version);
+    preferences.SetString("last_package", package);
   }
   Log::Debug("Setup localDB Done");
 }

@@ -145,6 +145,7 @@ class LocalDB {
   // ---- The account (Account.cpp)
 
   bool IsSignedIn() const;
+  bool IsRestoringProgress() const;  // the rows of a login are still being written, one a frame
   void SignIn();
   void DidLogin(const JsonNode& userdata);
   void HandleLoginMessage(const JsonNode& json);
@@ -258,6 +259,10 @@ class LocalDB {
   void GetSolutionCriticalSucceeded(const JsonNode& reply, int level_id);
   void GetSolutionCriticalFailed(int level_id);
 
+  void TakeLoginTime(const JsonNode& last_active, bool bringsRows, bool userChanged);
+  void ForgetLastLogin();  // so that the next sign-in brings all of the account's progress
+  void StartRestore(std::vector<JsonNode> rows, bool sameAccount);
+  void ProgressConfirmedAt(const JsonNode& last_active);
   void DidReinstall();
   std::string GameServicesName() const;
   void TellOfUnsavedProgress();
@@ -270,7 +275,8 @@ class LocalDB {
   bool inFolder_ = true;               // false for copies in memory
   bool toldOfUnsavedProgress_ = false;
   std::list<Job> jobs_;
-  std::vector<int> solvedThisRun_;  // level ids, in order
+  std::shared_ptr<ProgressRestore> restore_;  // the one under way
+  std::vector<int> solvedThisRun_;            // level ids, in order
   mutable std::set<std::string> warnings_;
 
   std::optional<GameServices> gameServices_;  // set up by the first GPGSLogin

@@ -127,11 +127,7 @@ void LocalDB::DidUploadLevelStats(const JsonNode& reply, LevelStats posted) {
     posted.uploaded = 1;
     WriteRow(*playerDB_, posted);
   }
-  // Confirmations overtake each other. With an earlier time, the next sign-in would restore rows
-  // that this device posted itself, over what it has added to them since.
-  if (reply["last_active"].AsText() > platform_.preferences.GetString("last_login")) {
-    StoreTimePreference("last_login", reply["last_active"]);
-  }
+  ProgressConfirmedAt(reply["last_active"]);
 }
 
 void LocalDB::CheckLevelStatsToUpload() {

@@ -5,6 +5,8 @@
 namespace {
 
 struct Account : DataFixture {
+  static constexpr const char* kLastActive = "2024-06-12 11:00:00";
+
   Account() { SetSetting("gpgs", "0"); }
 
   // The "userinfo" of an account whose levels from 101 on are all solved, or all unsolved.
@@ -13,8 +15,26 @@ struct Account : DataFixture {
     for (int id = 101; id < 101 + levels; ++id) {
       rows.push_back(fmt::format(R"({{"level_id": {}, "unlocked": 1, "solved": {}}})", id, solved));
     }
-    return fmt::format(R"({{"user_id": "{}", "username": "Ada", "levelstats": [{}]}})", user_id,
-                       fmt::join(rows, ","));
+    return fmt::format(
+        R"({{"user_id": "{}", "username": "Ada", "last_active": "{}", "levelstats": [{}]}})",
+        user_id, kLastActive, fmt::join(rows, ","));
+  }
+
+  // Answers a sign-in to `path` as the studio does: with the rows that changed after its
+  // "last_login", which are all older than kLastActive.
+  void AnswerFromTheLastLogin(std::string_view path, int user_id, int levels) {
+    server.Handle(path, [=](const LoopbackServer::Request& request) {
+      const bool seen = request.Field("last_login").value_or("") >= kLastActive;
+      return LoopbackServer::Reply{
+          .text = fmt::format(R"({{"userinfo": {}}})", UserInfo(user_id, seen ? 0 : levels, 1))};
+    });
+  }
+
+  std::vector<std::string> LastLoginsSent(std::string_view path) {
+    std::vector<std::string> times;
+    for (const std::string& post : Posts(path))
+      times.push_back(post.substr(post.find("last_login=")));
+    return times;
   }
 };
 
@@ -70,6 +90,75 @@ TEST_F(Account, ProgressIsRestoredARowAFrameAndThenCounted) {
   db->DidLogin(Json(UserInfo(13, 120, 1)));
   Settle();
   EXPECT_EQ(listener.popups.size(), 1);
+}
+
+TEST_F(Account, ARestoreCutShortAtAnyRowIsFinishedByTheNextSignIn) {
+  constexpr int kRows = 240;
+  AddStage(1, 1, kRows);
+  AnswerFromTheLastLogin("signin.php", 12, kRows);
+  server.Handle("set_levelstats.php", [](const LoopbackServer::Request& request) {
+    return LoopbackServer::Reply{
+        .text = fmt::format(R"({{"level_id": {}, "last_active": "2024-06-12 11:00:09"}})",
+                            request.Field("level_id").value())};
+  });
+  db->SignIn();
+  platform.Settle();
+  for (int frame = 0; frame < 3; ++frame) db->Tick();
+  // A solve is confirmed with a later time while the rows are still coming.
+  db->DidSolveLevel(kRows + 100);
+  platform.Settle();
+  ASSERT_TRUE(db->IsRestoringProgress());
+  EXPECT_EQ(db->GetNumberOfSolvedLevels(1), 5);
+
+  Restart();
+  db->SignIn();
+  Settle();
+  EXPECT_FALSE(db->IsRestoringProgress());
+  EXPECT_EQ(db->GetNumberOfSolvedLevels(1), kRows);
+  db->SignIn();
+  EXPECT_THAT(LastLoginsSent("signin.php"),
+              ElementsAre("last_login=2019-03-21 10:00:00", "last_login=2019-03-21 10:00:00",
+                          std::string("last_login=") + kLastActive));
+}
+
+TEST_F(Account, ADeviceThatHasLostTheProgressGetsItAllBackDespiteItsOwnPosts) {
+  AddStage(1, 1, 10);
+  AnswerFromTheLastLogin("signin.php", 12, 10);
+  server.Answer("set_levelstats.php", R"({"level_id": 101, "last_active": "2024-06-12 11:00:09"})");
+  db->DidSolveLevel(101);
+  platform.Settle();
+  db->SignIn();
+  Settle();
+  EXPECT_EQ(db->GetNumberOfSolvedLevels(1), 10);
+}
+
+TEST_F(Account, AReturningPlayerMovesOnOnceTheLastRowIsIn) {
+  AddStage(1, 1, 8);
+  platform->preferences.SetInt("level_id", 101);
+  Restart();
+  db->UnlockLevel(102);
+  db->UnlockLevel(107);
+  AnswerFromTheLastLogin("login_with_googleplay.php", 77, 6);
+  db->GPGSLogin(SignInInteractivity::CanPromptAlways);
+  listener.popups.at(0).onAccept();
+  platform.Settle();
+  db->Tick();
+  EXPECT_EQ(listener.popups.back().title, "Returning User");
+  EXPECT_EQ(player->next_level_id, 101);
+
+  // Cut short, and taken up again by the next start's sign-in to the same account.
+  Restart();
+  AnswerFromTheLastLogin("signin.php", 77, 6);
+  db->SignIn();
+  Settle();
+  EXPECT_EQ(player->next_level_id, 107);
+  EXPECT_EQ(platform->preferences.GetInt("level_id"), 107);
+
+  platform->preferences.SetInt("level_id", 101);
+  Restart();
+  db->SignIn();
+  Settle();
+  EXPECT_EQ(player->next_level_id, 101) << "moved on once only";
 }
 
 TEST_F(Account, ARestoreKeepsTheSolvesThatThisAccountsServerHadNotSeen) {
@@ -147,11 +236,12 @@ TEST_F(Account, TheGameServicesBringBackAnEarlierInstallAndKeepTheScore) {
   db->GPGSLogin(SignInInteractivity::NoPrompt);
   db->googleplay_id = services.userId();
   db->GPGSLogin(SignInInteractivity::NoPrompt);
+  // With the time of the account that came back, not of the one it replaced.
   const std::string link = fmt::format(
       "&googleplay_id={}&username={}&last_login=", services.userId(), services.userName());
-  EXPECT_THAT(Posts("login_with_googleplay.php"),
-              ElementsAre("user_id=12" + link + "2019-03-21 10:00:00",
-                          "user_id=77" + link + "2024-06-01 00:00:00"));
+  EXPECT_THAT(
+      Posts("login_with_googleplay.php"),
+      ElementsAre("user_id=12" + link + "2019-03-21 10:00:00", "user_id=77" + link + kLastActive));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kFramesToSettle = 200;
+constexpr int kLongestRestore = 10'000;  // rows
 
 DeviceInfo FixedInfo() {
   DeviceInfo info = TestPlatform::DefaultInfo();
@@ -50,6 +51,7 @@ void DataFixture::Restart(std::string_view appVersion) {
 void DataFixture::Settle() {
   platform.Settle();
   for (int frame = 0; frame < kFramesToSettle; ++frame) db->Tick();
+  for (int row = 0; row < kLongestRestore && db->IsRestoringProgress(); ++row) db->Tick();
   platform.Settle();
 }
 

@@ -74,6 +74,42 @@ TEST_F(DatabaseFiles, AChangedPackageIsAnUpdateOnce) {
   EXPECT_TRUE(db->GetLevelForID(101));
 }
 
+TEST_F(DatabaseFiles, AnUpdateSyncsAgainFromTheNewestChangeInThePackage) {
+  Database(package.path() / "LocalDB006.db")
+      .ExecuteScript(
+          "INSERT INTO Level (id, last_change) VALUES (1, '2024-03-01 00:00:00'),"
+          " (2, '2024-02-01 00:00:00');"
+          "INSERT INTO LevelSolution (level_id, last_change) VALUES (1, '2024-02-01 00:00:00')");
+  const std::pair<const char*, const char*> kinds[] = {
+      {"levels", "2024-03-01 00:00:00"},
+      {"levels_in_review", "2024-03-01 00:00:00"},
+      {"solutions", "2024-01-01 00:00:00"},
+      {"stages", LocalDB::kNeverSynced.data()},
+      {"app_config", LocalDB::kNeverSynced.data()}};
+  db->UpdateVersion("solutions", "2024-01-01 00:00:00");
+  for (const char* name : {"levels", "levels_in_review", "stages", "app_config", "a mark"}) {
+    db->UpdateVersion(name, "2024-06-01 00:00:00");
+  }
+
+  Restart("1.3.0");
+  for (const auto& [name, time] : kinds) EXPECT_EQ(db->GetVersion(name), time) << name;
+  EXPECT_FALSE(db->CheckDBVersion("a mark"));
+}
+
+TEST_F(DatabaseFiles, AnUpdateCutShortIsDoneAgainAtTheNextStart) {
+  db->UpdateVersion("levels", "2024-06-01 00:00:00");
+  // As if the game were killed before it could wind the sync times back.
+  PlayerFile().ExecuteScript(
+      "CREATE TRIGGER hold BEFORE DELETE ON Version BEGIN SELECT RAISE(ABORT, 'held'); END");
+  Restart("1.3.0");
+  EXPECT_EQ(platform->preferences.GetString("last_app_version"), "1.2.0");
+
+  PlayerFile().ExecuteScript("DROP TRIGGER hold");
+  Restart();
+  EXPECT_EQ(db->GetVersion("levels"), LocalDB::kNeverSynced);
+  EXPECT_EQ(platform->preferences.GetString("last_app_version"), "1.3.0");
+}
+
 TEST_F(DatabaseFiles, AFailedCopyKeepsTheOldContentAndIsTriedAgain) {
   AddStage(1, 1, 1);
   fs::create_directories(InDataFolder("LocalDB006.db.new/in the way"));
@@ -101,13 +137,15 @@ TEST_F(DatabaseFiles, DamagedContentIsCopiedAfreshAndSyncedAnew) {
   EXPECT_EQ(db->GetVersion("levels"), "2019-01-01 00:00:00");
 }
 
-TEST_F(DatabaseFiles, ADamagedPlayerFileIsSetAside) {
+TEST_F(DatabaseFiles, ADamagedPlayerFileIsSetAsideAndTheProgressAskedForAgain) {
+  platform->preferences.SetString("last_login", "2024-06-01 00:00:00");
   Quit();
   ASSERT_TRUE(Files::Replace(InDataFolder("PlayerDB.db"), "what is left of my progress"));
   Restart();
   db->DidSolveLevel(101);
   EXPECT_TRUE(db->IsLevelSolved(101));
   EXPECT_EQ(Files::Read(InDataFolder("PlayerDB.db.damaged")), "what is left of my progress");
+  EXPECT_FALSE(platform->preferences.HasKey("last_login"));
 }
 
 TEST_F(DatabaseFiles, WithoutAnyDatabaseEverythingReadsAsMissing) {

@@ -13,6 +13,7 @@ struct Progress : DataFixture {
 };
 
 TEST_F(Progress, OnlyTheFirstSolveOfALiveLevelScores) {
+  platform->preferences.SetString("last_login", "2024-06-12 12:00:00");
   db->UpdateLevel({.id = 5, .stage_id = 1, .state = LevelState::Live});
   db->UpdateLevel({.id = 6, .stage_id = 1, .state = LevelState::InReview});
   db->AddTimeSpent(5, 4.9f);

@@ -1,12 +1,15 @@
 // Kills the scripted game with SIGKILL at random moments of its first start, of play, of syncing,
-// of editing and of a start that replaces the content, and checks after each kill that it starts
-// again with every solve and edit that it had confirmed. CI runs a few kills; for a long run:
+// of editing, of a start that replaces the content, of a sign-in that restores the account's
+// progress and of a start that finds the player database damaged, and checks after each kill that
+// it starts again with every solve and edit that it had confirmed. CI runs a few kills; for a long
+// run:
 //
 //   build/kill_anywhere --kills 300 --seed $RANDOM
 //
 // The game runs as pobrix-drive against a studio server in this process. A solve counts as
 // confirmed once the game has reported the level-complete screen, an edit once the editor has
-// answered the tap that made it; both must then be in the files whatever happens next.
+// answered the tap that made it; both must then be in the files whatever happens next. So must
+// every solve that the server holds for the account, once a start has signed in.
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <sstream>
@@ -29,6 +33,8 @@
 #include "pack/LevelSource.h"
 #include "records/JsonNode.h"
 #include "records/LevelData.h"
+#include "records/Parsing.h"
+#include "studio/Levels.h"
 #include "studio/TestStudio.h"
 
 extern char** environ;
@@ -47,15 +53,23 @@ constexpr Seconds kLongestRun{120};  // of one script; past it, the game is take
 constexpr double kLateKill = 1.2;    // a kill may come this much past a command's usual length
 constexpr auto kPoll = std::chrono::microseconds(200);  // for the game's answers
 constexpr Seconds kUnknownCommandTime{0.1};
+constexpr int kRestoredRows = 240;  // solves that another device adds to the account
+
+// What a start leaves of a player database that it found damaged, with its journals.
+constexpr std::string_view kSetAsidePlayerFile = "PlayerDB.db.damaged";
 
 // What a data folder holds after a clean start and quit.
 const std::set<std::string> kDataFiles{"LocalDB006.db", "PlayerDB.db", "preferences.db",
                                        "notifications.json"};
 
-// An update is a start that replaces the content, and must carry the designer's drafts over.
-enum class Round { FirstStart, Play, Sync, Edit, Update };
-constexpr Round kLife[] = {Round::FirstStart, Round::Play, Round::Sync, Round::Edit,
-                           Round::Update,     Round::Play, Round::Edit, Round::Sync};
+// An update is a start that replaces the content, and must carry the designer's drafts over. A
+// restore signs in to an account that has progress from elsewhere; a damaged start finds the
+// player database unreadable, and must get its progress back from the server. It comes before the
+// designer logs in, whose account does not have the progress made before.
+enum class Round { FirstStart, Play, Sync, Restore, Damaged, Edit, Update };
+constexpr Round kLife[] = {Round::FirstStart, Round::Play, Round::Sync,   Round::Restore,
+                           Round::Damaged,    Round::Edit, Round::Update, Round::Play,
+                           Round::Edit,       Round::Sync};
 
 std::string_view NameOf(Round round) {
   switch (round) {
@@ -65,10 +79,14 @@ std::string_view NameOf(Round round) {
       return "play";
     case Round::Sync:
       return "sync";
+    case Round::Restore:
+      return "restore";
     case Round::Edit:
       return "edit";
     case Round::Update:
       return "update";
+    case Round::Damaged:
+      return "damaged start";
   }
   return "";
 }
@@ -236,6 +254,11 @@ class Trial {
         SQLite::Database(data() / "preferences.db", SQLite::OPEN_READWRITE)
             .exec("REPLACE INTO preferences VALUES ('last_package', 'an older one')");
       }
+      if (kind == Round::Restore) AddProgressFromElsewhere();
+      // The last check signed in, so the server has every solve.
+      if (kind == Round::Damaged && !Files::Replace(data() / "PlayerDB.db", "damaged")) {
+        throw Failure("cannot damage the player database");
+      }
       const std::vector<std::string> script = Script(kind);
       // The first life runs whole, to learn how long each command takes.
       const bool learning = round < std::size(kLife);
@@ -252,7 +275,7 @@ class Trial {
         fmt::print("kill {} in {}, in command {} of {} ({})\n", done, NameOf(kind), command + 1,
                    script.size(), command < script.size() ? script[command] : "on its way out");
       }
-      Check(fmt::format("after {} round {}", NameOf(kind), round));
+      Check(fmt::format("after {} round {}", NameOf(kind), round), kind == Round::Damaged);
     }
   }
 
@@ -290,6 +313,45 @@ class Trial {
     return {command, Seconds(std::uniform_real_distribution(0.0, latest)(random_))};
   }
 
+  // The account of the game in the data folder, if it has one.
+  std::optional<int> Account() const {
+    SQLite::Database preferences((data() / "preferences.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement row(preferences, "SELECT value FROM preferences WHERE key = 'user_id'");
+    if (!row.executeStep()) return std::nullopt;
+    const std::optional<int> id = Parsing::ToNumber<int>(row.getColumn(0).getString());
+    return id != 0 ? id : std::nullopt;
+  }
+
+  // As if the player had solved many levels on another device since this one last signed in.
+  void AddProgressFromElsewhere() {
+    const std::optional<int> account = Account();
+    if (!account) throw Failure("the game has no account to restore");
+    Studio::Store& store = studio_.store;
+    store.Transact([&] {
+      const std::string time =
+          store.After(store.Value("SELECT last_active FROM Account WHERE id = ?", {*account})
+                          .get<std::string>());
+      store.Run(
+          "INSERT INTO LevelStats SELECT ?1, id, 1, 1, 0, 0, 0, 1, 0, ?2 FROM Level"
+          " WHERE state = ?3 AND stage_id > 0 ORDER BY id LIMIT ?4"
+          " ON CONFLICT DO UPDATE SET unlocked = 1, solved = 1, last_change = ?2",
+          {*account, time, Studio::LevelState::Live, kRestoredRows});
+      store.Run("UPDATE Account SET last_active = ? WHERE id = ?", {time, *account});
+    });
+  }
+
+  // The levels that the server holds as solved by the account.
+  std::set<int> SolvedOnTheServer(int account) {
+    std::set<int> solved;
+    studio_.store.Transact([&] {
+      for (const auto& row : studio_.store.Rows(
+               "SELECT level_id FROM LevelStats WHERE user_id = ? AND solved = 1", {account})) {
+        solved.insert(row["level_id"].get<int>());
+      }
+    });
+    return solved;
+  }
+
   std::vector<std::string> Arguments(bool online) const {
     std::vector<std::string> arguments{"--data-dir", data().string()};
     if (online) {
@@ -305,6 +367,11 @@ class Trial {
       case Round::FirstStart:
       case Round::Update:
         script = {"state"};
+        break;
+      case Round::Restore:
+      case Round::Damaged:
+        // The start, then the sign-in and its restore.
+        script = {"state", "settle", "state"};
         break;
       case Round::Play:
         Play(script);
@@ -357,8 +424,9 @@ class Trial {
       script.insert(script.end(), {"tap Add obstacle", "tap Peg"});
   }
 
-  // Starts the game again, online, and compares what it kept with what it had confirmed.
-  void Check(const std::string& when) {
+  // Starts the game again, online, and compares what it kept with what it had confirmed, and with
+  // what the server holds. A damaged player database is then set aside, and goes.
+  void Check(const std::string& when, bool setAside = false) {
     ++checks_;
     const Run run = RunGame(Arguments(true), {"settle", "state"}, folder_);
     const auto fail = [&](const std::string& what) {
@@ -366,7 +434,14 @@ class Trial {
           fmt::format("{}: {}\n{}\n{}", when, what, fmt::join(run.answers, "\n"), run.log));
     };
     if (run.status != 0 || run.answers.size() != 2) fail("the game did not start again");
-    if (!run.log.empty()) fail("the start was not quiet");
+    // It may be this start that finds the damage.
+    const auto isSetAside = [](const std::string& line) {
+      return line.ends_with("PlayerDB.db is damaged and is set aside");
+    };
+    if (!std::ranges::all_of(Lines(run.log),
+                             [&](const auto& line) { return setAside && isSetAside(line); })) {
+      fail("the start was not quiet");
+    }
     const JsonNode state = JsonNode::Parse(run.answers.back()).value_or(JsonNode());
     if (state["screen"].AsText() != "mainView") fail("the main menu did not come up");
     if (Truth::Shows(run.answers.back(), "Progress not saved")) fail("the game cannot save");
@@ -375,7 +450,12 @@ class Trial {
     }
     // Anything else is a damaged file set aside, or the remains of a write that was cut short.
     for (const fs::path& file : fs::directory_iterator(data())) {
-      if (!kDataFiles.contains(file.filename().string())) fail(file.string() + " was left");
+      const std::string name = file.filename().string();
+      if (setAside && name.starts_with(kSetAsidePlayerFile)) {
+        fs::remove(file);
+      } else if (!kDataFiles.contains(name)) {
+        fail(file.string() + " was left");
+      }
     }
 
     SQLite::Database player((data() / "PlayerDB.db").string(), SQLite::OPEN_READONLY);
@@ -384,6 +464,13 @@ class Trial {
     while (rows.executeStep()) solved.insert(rows.getColumn(0).getInt());
     for (const int level : truth_.solved) {
       if (!solved.contains(level)) fail(fmt::format("the solve of level {} was lost", level));
+    }
+    if (const std::optional<int> account = Account()) {
+      for (const int level : SolvedOnTheServer(*account)) {
+        if (!solved.contains(level)) {
+          fail(fmt::format("the server's solve of level {} was not restored", level));
+        }
+      }
     }
 
     int obstacles = 0;

@@ -82,13 +82,15 @@ bool ScriptedPlayer::WaitUntil(const std::function<bool()>& condition, double pa
 void ScriptedPlayer::Settle() {
   HttpClient& http = app_->platform().http;
   const auto limit = std::chrono::steady_clock::now() + kLongestRequest;
-  // A reply may set off another request a frame or two later.
+  // A reply may set off another request a frame or two later, and a sign-in's progress takes a
+  // frame for each row.
   for (int quietFrames = 0; quietFrames <= kFramesToReact; ++quietFrames) {
     if (quietFrames > 0) RunFrames();
     for (; http.inFlight() > 0; quietFrames = 0) {
       if (std::chrono::steady_clock::now() > limit) throw ScriptError("a request hangs");
       http.Poll(std::chrono::milliseconds(10));
     }
+    if (Game().localDB->IsRestoringProgress()) quietFrames = 0;
   }
 }
 

@@ -50,7 +50,7 @@ class ScriptedPlayer {
   void RunFrames(int count = 1);
   void Wait(double seconds);
   bool WaitUntil(const std::function<bool()>& condition, double patience = 30.0);
-  void Settle();  // until no request is in flight
+  void Settle();  // until no request is in flight, and a sign-in's progress is in
 
   void StartLevel(int level_id);
   void LoadLevel(LevelData record);  // stores it as kScratchLevel, and starts it
