@@ -165,11 +165,12 @@ void LocalDB::SignIn() {
   form.AddField("bundle_id", info.packageId);
   form.AddField("last_login", platform_.preferences.GetString(kLastLogin, kNeverLoggedIn));
   if (isWizard) form.AddField("kelm_editor", 1);
-  const auto apply = [this](const JsonNode& reply) {
-    DidLogin(reply["userinfo"]);
-    if (reply.Has("login_message")) HandleLoginMessage(reply["login_message"]);
-  };
-  Post("signin.php", form, OnAccepted(apply));
+  Post("signin.php", form, OnAccepted([this](const JsonNode& reply) { DidSignIn(reply); }));
+}
+
+void LocalDB::DidSignIn(const JsonNode& reply) {
+  DidLogin(reply["userinfo"]);
+  if (reply.Has("login_message")) HandleLoginMessage(reply["login_message"]);
 }
 
 void LocalDB::DidLogin(const JsonNode& userdata) {
@@ -331,8 +332,10 @@ void LocalDB::HandleGPGSLoginSuccess(const std::string& gUserID, const std::stri
   form.AddField("googleplay_id", gUserID).AddField("username", gUserName);
   form.AddField("last_login", lastLogin);
   Post("login_with_googleplay.php", form,
-       OnAccepted([this](const JsonNode& reply) { DidLogin(reply["userinfo"]); }));
+       OnAccepted([this](const JsonNode& reply) { LoginWithGooglePlaySucceeded(reply); }));
 }
+
+void LocalDB::LoginWithGooglePlaySucceeded(const JsonNode& reply) { DidLogin(reply["userinfo"]); }
 
 void LocalDB::AddToLog(std::string msg, std::string stackTrace) {
   Post("add_to_log.php",

@@ -19,43 +19,23 @@ void ReportBadRow(std::string_view kind, const JsonNode& row) {
 void LocalDB::SyncAppConfig() {
   WWWFormWithChecksum form;
   form.AddField("last_sync", GetVersion("app_config")).AddField("user_id", user_id);
-  const auto apply = [this](const JsonNode& reply) {
-    const int status = reply["status"].AsInt();
-    if (status != 1) {
-      Log::Debug("app_config was up to date");
-    } else if (StoreAppConfig(reply["app_config"])) {
-      StoreSyncTime("app_config", reply);
-      Log::Debug("app_config was updated");
-    }
-    listener_.DidSyncAppConfig(status);
-  };
-  Post("sync_app_config.php", form, OnAccepted(apply));
+  Post("sync_app_config.php", form,
+       OnAccepted([this](const JsonNode& reply) { SyncAppConfigSucceeded(reply); }));
 }
 
 void LocalDB::SyncStages(std::string last_sync) {
   WWWFormWithChecksum form;
   form.AddField("last_sync", std::move(last_sync)).AddField("user_id", user_id);
-  const auto apply = [this](const JsonNode& reply) {
-    if (reply["status"].AsInt() == 1 && StoreStages(reply["stages"])) {
-      StoreSyncTime("stages", reply);
-    }
-    CheckUnlockStages();
-    listener_.DidSyncStages();
-  };
-  Post("sync_stages.php", form, OnAccepted(apply));
+  Post("sync_stages.php", form,
+       OnAccepted([this](const JsonNode& reply) { SyncStagesSucceeded(reply); }));
 }
 
 void LocalDB::SyncLevels(std::string last_sync) {
   WWWFormWithChecksum form = UserForm();
   if (isWizard) form.AddField("kelm_editor", 1);
   form.AddField("last_sync", std::move(last_sync));
-  const auto apply = [this](const JsonNode& reply) {
-    if (!StoreLevels(reply["levels"])) return;
-    StoreSyncTime("levels", reply);
-    if (GameGlobals::developmentBuild) StoreSyncTime("levels_in_review", reply);
-    CheckUnlockStages();
-  };
-  Post("sync_levels.php", form, OnChanges(apply));
+  Post("sync_levels.php", form,
+       OnChanges([this](const JsonNode& reply) { SyncLevelsSucceeded(reply); }));
 }
 
 void LocalDB::SyncSolutions(std::string last_sync, int limit) {
@@ -63,12 +43,41 @@ void LocalDB::SyncSolutions(std::string last_sync, int limit) {
   if (isWizard) form.AddField("kelm_editor", 1);
   form.AddField("last_sync", std::move(last_sync));
   form.AddField("user_id", user_id).AddField("limit", limit);
-  const auto apply = [this](const JsonNode& reply) {
-    if (!StoreSolutions(reply["solutions"])) return;
-    StoreSyncTime("solutions", reply);
-    if (GameGlobals::developmentBuild) StoreSyncTime("solutions_in_review", reply);
-  };
-  Post("sync_solutions.php", form, OnChanges(apply));
+  Post("sync_solutions.php", form,
+       OnChanges([this](const JsonNode& reply) { SyncSolutionsSucceeded(reply); }));
+}
+
+// The replies to the syncs above.
+void LocalDB::SyncAppConfigSucceeded(const JsonNode& reply) {
+  const int status = reply["status"].AsInt();
+  if (status != 1) {
+    Log::Debug("app_config was up to date");
+  } else if (StoreAppConfig(reply["app_config"])) {
+    StoreSyncTime("app_config", reply);
+    Log::Debug("app_config was updated");
+  }
+  listener_.DidSyncAppConfig(status);
+}
+
+void LocalDB::SyncStagesSucceeded(const JsonNode& reply) {
+  if (reply["status"].AsInt() == 1 && StoreStages(reply["stages"])) {
+    StoreSyncTime("stages", reply);
+  }
+  CheckUnlockStages();
+  listener_.DidSyncStages();
+}
+
+void LocalDB::SyncLevelsSucceeded(const JsonNode& reply) {
+  if (!StoreLevels(reply["levels"])) return;
+  StoreSyncTime("levels", reply);
+  if (GameGlobals::developmentBuild) StoreSyncTime("levels_in_review", reply);
+  CheckUnlockStages();
+}
+
+void LocalDB::SyncSolutionsSucceeded(const JsonNode& reply) {
+  if (!StoreSolutions(reply["solutions"])) return;
+  StoreSyncTime("solutions", reply);
+  if (GameGlobals::developmentBuild) StoreSyncTime("solutions_in_review", reply);
 }
 
 void LocalDB::UpdateLevel(const Level& level) {

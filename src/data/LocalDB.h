@@ -239,6 +239,12 @@ class LocalDB {
   bool IsLevelUnlocked(int level_id) const;
 
   void DidUploadLevelStats(const JsonNode& reply, LevelStats posted);
+  void DidSignIn(const JsonNode& reply);
+  void LoginWithGooglePlaySucceeded(const JsonNode& reply);
+  void SyncAppConfigSucceeded(const JsonNode& reply);
+  void SyncStagesSucceeded(const JsonNode& reply);
+  void SyncLevelsSucceeded(const JsonNode& reply);
+  void SyncSolutionsSucceeded(const JsonNode& reply);
   void GetLevelSucceeded(const JsonNode& reply);
   void GetSpecificLevelSucceeded(int level_id, const JsonNode& reply);
   void DidSyncMyLevels(const JsonNode& reply);
