@@ -28,6 +28,7 @@ TEST_P(ShippedLevel, IsAFairPuzzle) {
   EXPECT_GE(trial.CountShakySolves(), LevelTrial::kShakySolvesNeeded);
   EXPECT_TRUE(trial.WaitsForThePlayer());
   EXPECT_TRUE(trial.NeedsThought());
+  EXPECT_EQ(trial.SweepThatSolvesIt(), std::nullopt) << "digging the field away solves it";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedLevel, testing::ValuesIn(StageLevels()));
