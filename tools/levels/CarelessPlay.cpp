@@ -25,7 +25,8 @@ constexpr float kAroundTheBall = 3.0f;  // radius of the ring that frees a ball
 constexpr float kAimSideways = 1.0f;
 constexpr float kWaver = 1.2f;
 constexpr float kWaverEvery = 6.0f;
-constexpr float kSteeredStrokes = 0.7f;  // the share of strokes that steer round things
+constexpr float kSteeredStrokes = 0.7f;    // the share of strokes that steer round things
+constexpr float kSeeingTheWay = 1.0f / 3;  // the share of attempts that dig the level's own ways
 
 // The grid that a steered stroke finds its way on.
 constexpr float kCell = 1.0f;  // world units
@@ -117,6 +118,7 @@ Attempt::Attempt(int level_id, int number)
     : random_(static_cast<std::uint32_t>(level_id) * 7919u + static_cast<std::uint32_t>(number)) {
   random_.discard(3);  // neighbouring seeds start alike
   patient_ = Fraction() < 0.5f;
+  seesTheWay_ = Fraction() < kSeeingTheWay;
 }
 
 const std::vector<int>& Attempt::Order(int balls) {
@@ -140,7 +142,23 @@ std::vector<Vec2> Attempt::Stroke(Vec2 ball, Vec2 cup, const IsOpen& isOpen) {
   std::vector<Vec2> path;
   if (Fraction() < kSteeredStrokes) path = Route(from, to, isOpen);
   if (path.empty()) path = {from, to};
+  return Wavering(path);
+}
 
+Strokes Attempt::TheWaySeen(const Strokes& solution) {
+  Strokes strokes;
+  for (const LevelSource::Stroke& stroke : solution) {
+    if (!stroke.dig.empty()) strokes.push_back({.dig = Wavering(stroke.dig)});
+  }
+  for (std::size_t i = strokes.size(); i > 1; --i) {
+    std::swap(strokes[i - 1], strokes[random_() % i]);
+  }
+  for (std::size_t i = 0; i < strokes.size(); ++i)
+    strokes[i].wait = WaitBefore(static_cast<int>(i));
+  return strokes;
+}
+
+std::vector<Vec2> Attempt::Wavering(const std::vector<Vec2>& path) {
   std::vector<Vec2> wavering{path.front()};
   for (std::size_t i = 1; i < path.size(); ++i) {
     const Vec2 leg = path[i] - path[i - 1];

@@ -29,7 +29,9 @@ using IsOpen = std::function<bool(Vec2)>;
 
 // One careless attempt: the balls in some order, each dug towards its cup with some waver, with or
 // without a pause before each stroke. Most strokes steer round whatever solid thing is in the way,
-// by some route or other; the rest go more or less straight.
+// by some route or other; the rest go more or less straight. A third of the attempts see the way
+// instead: they dig the level's own strokes, but in any order, with waver and at any pace, as a
+// player who sees the way and not when to take each part of it.
 class Attempt {
  public:
   Attempt(int level_id, int number);
@@ -39,14 +41,19 @@ class Attempt {
   float WaitBefore(int stroke);
   std::vector<Vec2> Stroke(Vec2 ball, Vec2 cup, const IsOpen& isOpen);
 
+  bool seesTheWay() const { return seesTheWay_; }
+  Strokes TheWaySeen(const Strokes& solution);
+
  private:
   float Fraction();  // 0..1
   float Between(float low, float high) { return low + (high - low) * Fraction(); }
   std::vector<Vec2> Route(Vec2 from, Vec2 to, const IsOpen& isOpen);
+  std::vector<Vec2> Wavering(const std::vector<Vec2>& path);
 
   std::minstd_rand random_;
   std::vector<int> order_;
   bool patient_;
+  bool seesTheWay_;
 };
 
 }  // namespace CarelessPlay

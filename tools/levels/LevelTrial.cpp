@@ -9,7 +9,6 @@
 #include "elements/ball/BallScript.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "levels/CarelessPlay.h"
 #include "ui/PopupView.h"
 #include "ui/UIManager.h"
 
@@ -130,14 +129,21 @@ std::optional<std::string_view> LevelTrial::SweepThatSolvesIt() {
   return std::nullopt;
 }
 
-int LevelTrial::CountCarelessSolves(int attempts) {
-  int solves = 0;
-  for (int number = 0; number < attempts; ++number) solves += PlayCareless(number);
+LevelTrial::CarelessSolves LevelTrial::CountCarelessSolves(int attempts) {
+  CarelessSolves solves;
+  for (int number = 0; number < attempts; ++number) {
+    CarelessPlay::Attempt attempt(level_.id(), number);
+    const bool solved = PlayCareless(attempt);
+    (attempt.seesTheWay() ? solves.seen : solves.aimed) += solved;
+    solves.seenAttempts += attempt.seesTheWay();
+  }
   return solves;
 }
 
-bool LevelTrial::PlayCareless(int number) {
-  CarelessPlay::Attempt attempt(level_.id(), number);
+bool LevelTrial::PlayCareless(CarelessPlay::Attempt& attempt) {
+  if (attempt.seesTheWay()) {
+    return Play(attempt.TheWaySeen(level_.strokes), {.digsOnlyWhatItSees = true}).has_value();
+  }
   Start();
   const std::vector<Handle<BallScript>> balls = Game().ballList;
   int strokes = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/ScriptedPlayer.h"
+#include "levels/CarelessPlay.h"
 
 // How a trial's finger digs.
 struct Hand {
@@ -45,9 +46,14 @@ class LevelTrial {
   // stage is excused.
   std::optional<std::string_view> SweepThatSolvesIt();
 
+  struct CarelessSolves {
+    int aimed = 0;  // of the attempts that aim at the cups
+    int seen = 0;   // of those that dig the level's own ways, in any order and at any pace
+    int seenAttempts = 0;
+  };
   // How many of these careless attempts solve it: strokes from each ball towards its cup, with some
   // waver, in various orders, with and without waits.
-  int CountCarelessSolves(int attempts);
+  CarelessSolves CountCarelessSolves(int attempts);
 
   // The hint as it is stored; nothing if the strokes do not solve the level while it is recorded.
   std::optional<std::string> RecordHint();
@@ -55,7 +61,7 @@ class LevelTrial {
 
  private:
   bool IsInFirstStage() const;
-  bool PlayCareless(int attempt);
+  bool PlayCareless(CarelessPlay::Attempt& attempt);
 
   ScriptedPlayer& player_;
   LevelSource level_;

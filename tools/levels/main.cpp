@@ -91,7 +91,7 @@ std::string WhereTheBallsAre() {
 // What one command found of one level.
 struct Verdict {
   bool ok = true;
-  int solves = 0;
+  LevelTrial::CarelessSolves solves;
   std::string line;
 };
 
@@ -122,11 +122,13 @@ Verdict Check(ScriptedPlayer& player, const LevelSource& level) {
 }
 
 Verdict TryCarelessly(ScriptedPlayer& player, const LevelSource& level, int attempts) {
-  const int solves = LevelTrial(player, level).CountCarelessSolves(attempts);
-  return {
-      .solves = solves,
-      .line = fmt::format("{}: difficulty {}, {} of {} careless attempts solve it",
-                          level.file.stem().string(), level.record.difficulty, solves, attempts)};
+  const LevelTrial::CarelessSolves solves = LevelTrial(player, level).CountCarelessSolves(attempts);
+  return {.solves = solves,
+          .line = fmt::format("{}: difficulty {}, {} of {} careless attempts solve it: {} of {} "
+                              "aimed at the cups, {} of {} along its own ways",
+                              level.file.stem().string(), level.record.difficulty,
+                              solves.aimed + solves.seen, attempts, solves.aimed,
+                              attempts - solves.seenAttempts, solves.seen, solves.seenAttempts)};
 }
 
 // Per stage, in the order of the track: how often careless attempts succeed.
@@ -135,26 +137,37 @@ void PrintCarelessSummary(const std::vector<LevelSource>& levels,
   struct Stage {
     std::string name;
     std::vector<double> rates;
+    int aimed[2] = {};  // solves, attempts
+    int seen[2] = {};
     int difficulty[3] = {};
   };
   std::vector<Stage> stages;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::string name = levels[i].file.parent_path().filename().string();
     if (stages.empty() || stages.back().name != name) stages.push_back({.name = name});
-    stages.back().rates.push_back(static_cast<double>(verdicts[i].solves) / attempts);
-    const int difficulty = std::clamp(levels[i].record.difficulty, 1, 3);
-    ++stages.back().difficulty[difficulty - 1];
+    Stage& stage = stages.back();
+    const LevelTrial::CarelessSolves& solves = verdicts[i].solves;
+    stage.rates.push_back(static_cast<double>(solves.aimed + solves.seen) / attempts);
+    stage.aimed[0] += solves.aimed;
+    stage.aimed[1] += attempts - solves.seenAttempts;
+    stage.seen[0] += solves.seen;
+    stage.seen[1] += solves.seenAttempts;
+    ++stage.difficulty[std::clamp(levels[i].record.difficulty, 1, 3) - 1];
   }
-  fmt::print("\n{:<24} {:>6} {:>6} {:>6}   easy/medium/hard\n", "stage", "levels", "mean",
-             "median");
+  const auto share = [](const int(&count)[2]) {
+    return count[1] > 0 ? 100.0 * count[0] / count[1] : 0.0;
+  };
+  fmt::print("\n{:<24} {:>6} {:>6} {:>6} {:>6} {:>6}   easy/medium/hard\n", "stage", "levels",
+             "mean", "median", "aimed", "ways");
   for (Stage& stage : stages) {
     std::ranges::sort(stage.rates);
     double sum = 0;
     for (double rate : stage.rates) sum += rate;
     const std::size_t n = stage.rates.size();
     const double median = (stage.rates[(n - 1) / 2] + stage.rates[n / 2]) / 2;
-    fmt::print("{:<24} {:>6} {:>5.0f}% {:>5.0f}%   {}/{}/{}\n", stage.name, n, 100 * sum / n,
-               100 * median, stage.difficulty[0], stage.difficulty[1], stage.difficulty[2]);
+    fmt::print("{:<24} {:>6} {:>5.0f}% {:>5.0f}% {:>5.0f}% {:>5.0f}%   {}/{}/{}\n", stage.name, n,
+               100 * sum / n, 100 * median, share(stage.aimed), share(stage.seen),
+               stage.difficulty[0], stage.difficulty[1], stage.difficulty[2]);
   }
 }
 
@@ -198,7 +211,9 @@ std::vector<Verdict> JudgeAll(const std::vector<LevelSource>& levels, const Play
       ScriptedPlayer player(def);
       for (std::size_t i = job; i < levels.size(); i += jobs) {
         const Verdict verdict = JudgeSafely(judge, player, levels[i]);
-        text += fmt::format("{} {:d} {} {}\n", i, verdict.ok, verdict.solves, verdict.line);
+        const LevelTrial::CarelessSolves& solves = verdict.solves;
+        text += fmt::format("{} {:d} {} {} {} {}\n", i, verdict.ok, solves.aimed, solves.seen,
+                            solves.seenAttempts, verdict.line);
       }
     }
     // Leaves at once: the parent's folders and files are not this process's to tidy away.
@@ -215,7 +230,8 @@ std::vector<Verdict> JudgeAll(const std::vector<LevelSource>& levels, const Play
     std::istringstream lines(Files::Read(report(job)).value_or(""));
     std::size_t index = 0;
     Verdict verdict;
-    while (lines >> index >> verdict.ok >> verdict.solves) {
+    while (lines >> index >> verdict.ok >> verdict.solves.aimed >> verdict.solves.seen >>
+           verdict.solves.seenAttempts) {
       lines.ignore(1);
       std::getline(lines, verdict.line);
       verdicts.at(index) = verdict;
