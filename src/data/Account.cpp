@@ -180,8 +180,12 @@ void LocalDB::DidLogin(const JsonNode& userdata) {
   // Progress made before any account belongs to the first one.
   const bool sameAccount = !userChanged || !IsSignedIn();
   Preferences& preferences = platform_.preferences;
-  // The time of another account's progress says nothing of this one's.
-  if (userChanged) ForgetLastLogin();
+  // The time of another account's progress says nothing of this one's, nor is this player the one
+  // who was returning.
+  if (userChanged) {
+    ForgetLastLogin();
+    preferences.DeleteKey(kMoveOnAfterRestore);
+  }
   user_id = id;
   Log::Debug("DidLogin user_id:{}", user_id);
   preferences.SetString("user_id", user_id);

@@ -161,6 +161,25 @@ TEST_F(Account, AReturningPlayerMovesOnOnceTheLastRowIsIn) {
   EXPECT_EQ(player->next_level_id, 101) << "moved on once only";
 }
 
+TEST_F(Account, AnotherAccountDoesNotMoveOnForTheReturningPlayerItReplaced) {
+  AddStage(1, 1, 8);
+  platform->preferences.SetInt("level_id", 101);
+  Restart();
+  db->UnlockLevel(107);
+  AnswerFromTheLastLogin("login_with_googleplay.php", 77, 6);
+  db->GPGSLogin(SignInInteractivity::CanPromptAlways);
+  listener.popups.at(0).onAccept();
+  platform.Settle();
+  db->Tick();
+  ASSERT_EQ(listener.popups.back().title, "Returning User");
+
+  Restart();  // before the rows are in
+  db->DidLogin(Json(UserInfo(88, 0, 0)));
+  db->DidLogin(Json(UserInfo(89, 3, 1)));
+  Settle();
+  EXPECT_EQ(player->next_level_id, 101);
+}
+
 TEST_F(Account, ARestoreKeepsTheSolvesThatThisAccountsServerHadNotSeen) {
   AddStage(1, 1, 4);
   SolveLevels(102, 102);
