@@ -31,7 +31,7 @@ class Transfer {
   Transfer(const HttpRequest& request, HttpClient::Callback done) : done_(std::move(done)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    FollowRedirects();
+    FollowRedirects(request.url.starts_with("https:"));
     VerifyCertificates();
     Set(CURLOPT_USERAGENT, "Pobrix/" POBRIX_VERSION);
     Set(CURLOPT_ACCEPT_ENCODING, "");
@@ -78,11 +78,12 @@ class Transfer {
     curl_easy_setopt(handle(), option, value);
   }
 
-  // A server that moved, say to https, answers with the address to post to instead.
-  void FollowRedirects() {
+  // A server that moved, say to https, answers with the address to post to instead. A form sent
+  // over https, which may hold a password, is not sent again in the clear.
+  void FollowRedirects(bool secure) {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     // A moved address wants the same post, though 301 and 302 once meant a bare GET. A 303 does
     // mean one: the reply is to be fetched from the other address.
     Set(CURLOPT_POSTREDIR, CURL_REDIR_POST_301 | CURL_REDIR_POST_302);
