@@ -205,7 +205,7 @@ void LocalDB::DidLogin(const JsonNode& userdata) {
 
   const std::vector<JsonNode> progress = userdata["levelstats"].items();
   TakeLoginTime(userdata["last_active"], !progress.empty(), userChanged);
-  if (!progress.empty()) StartRestore(progress, sameAccount);
+  if (!progress.empty()) GotLevelstats(progress, sameAccount);
   if (userChanged && progress.size() > kRowsOfANewAccount && IsSignedIn()) DidReinstall();
   player_.SetScore(GetNumberOfSolvedLevels(Rows::kAllTracks));
   CheckLevelStatsToUpload();
@@ -236,7 +236,7 @@ void LocalDB::TakeLoginTime(const JsonNode& last_active, bool bringsRows, bool u
 
 void LocalDB::ForgetLastLogin() { platform_.preferences.DeleteKey(kLastLogin); }
 
-void LocalDB::StartRestore(std::vector<JsonNode> rows, bool sameAccount) {
+void LocalDB::GotLevelstats(std::vector<JsonNode> rows, bool sameAccount) {
   restore_ = std::make_shared<ProgressRestore>(*this, std::move(rows), sameAccount);
   Start([restore = restore_] { return (*restore)(); });
 }

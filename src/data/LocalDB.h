@@ -267,7 +267,7 @@ class LocalDB {
 
   void TakeLoginTime(const JsonNode& last_active, bool bringsRows, bool userChanged);
   void ForgetLastLogin();  // so that the next sign-in brings all of the account's progress
-  void StartRestore(std::vector<JsonNode> rows, bool sameAccount);
+  void GotLevelstats(std::vector<JsonNode> rows, bool sameAccount);
   void ProgressConfirmedAt(const JsonNode& last_active);
   void DidReinstall();
   std::string GameServicesName() const;

@@ -163,12 +163,12 @@ void PublishFlow::DidUploadLevel(const JsonNode& reply, const LocalDB::Level& se
 void PublishFlow::ChangeLevelState(int level_id, LevelState newState) {
   WWWFormWithChecksum form = Db().UserForm();
   form.AddField("level_id", level_id).AddField("state", static_cast<int>(newState));
-  const auto changed = [this](const JsonNode& reply) {
+  const auto didChangeLevelState = [this](const JsonNode& reply) {
     const std::string time = reply["last_sync"].AsText();
     if (Dates::Parse(time)) platform().preferences.SetString("my_levels", time);
   };
   Db().Post("wizards/change_level_state.php", form,
-            AcceptedOrFailed(*this, changed, [](const std::string&) {}));
+            AcceptedOrFailed(*this, didChangeLevelState, [](const std::string&) {}));
 }
 
 // ---- Restoring the server's copy
@@ -226,7 +226,7 @@ void PublishFlow::FetchLevelFeedback() {
   const int level_id = Game().level.id;
   WWWFormWithChecksum form;
   form.AddField("user_id", Game().level.creator).AddField("level_id", level_id);
-  const auto accepted = [this, level_id](const JsonNode& reply) {
+  const auto didFetchLevelFeedback = [this, level_id](const JsonNode& reply) {
     fetchingFeedback_ = false;
     if (!IsOpen(level_id)) return;
     levelFeedback_ = Ratings{reply["avg_rating"].AsFloat(), reply["sum_rating"].AsInt()};
@@ -236,7 +236,7 @@ void PublishFlow::FetchLevelFeedback() {
     nextFeedbackTry_ = time().real + kFeedbackRetryDelay;
   };
   Db().Post("wizards/get_level_feedback_stats.php", form,
-            AcceptedOrFailed(*this, accepted, failed));
+            AcceptedOrFailed(*this, didFetchLevelFeedback, failed));
 }
 
 void PublishFlow::FetchLevelFeedbackIfMissing() {
