@@ -117,7 +117,8 @@ std::vector<Sweep> Sweeps(const LevelData& level) {
 Attempt::Attempt(int level_id, int number)
     : random_(static_cast<std::uint32_t>(level_id) * 7919u + static_cast<std::uint32_t>(number)) {
   random_.discard(3);  // neighbouring seeds start alike
-  patient_ = Fraction() < 0.5f;
+  const float pace = Fraction();
+  pace_ = pace < 0.4f ? Pace::kHasty : pace < 0.7f ? Pace::kPatient : Pace::kWatchful;
   seesTheWay_ = Fraction() < kSeeingTheWay;
 }
 
@@ -133,7 +134,15 @@ const std::vector<int>& Attempt::Order(int balls) {
 
 float Attempt::WaitBefore(int stroke) {
   if (stroke == 0) return Between(0.2f, 0.8f);
-  return patient_ ? Between(0.8f, 3.0f) : Between(0.0f, 0.3f);
+  switch (pace_) {
+    case Pace::kHasty:
+      return Between(0.0f, 0.3f);
+    case Pace::kPatient:
+      return Between(0.8f, 3.0f);
+    case Pace::kWatchful:
+      return Between(3.0f, 8.0f);  // water settling, wood burning through
+  }
+  return 0.0f;
 }
 
 std::vector<Vec2> Attempt::Stroke(Vec2 ball, Vec2 cup, const IsOpen& isOpen) {

@@ -27,8 +27,9 @@ std::vector<Sweep> Sweeps(const LevelData& level);
 // Whether a ball fits here among the level's solid things, sand aside.
 using IsOpen = std::function<bool(Vec2)>;
 
-// One careless attempt: the balls in some order, each dug towards its cup with some waver, with or
-// without a pause before each stroke. Most strokes steer round whatever solid thing is in the way,
+// One careless attempt: the balls in some order, each dug towards its cup with some waver, at one
+// of three paces: hardly a pause between strokes, a short pause, or a long look at what the last
+// stroke set going. Most strokes steer round whatever solid thing is in the way,
 // by some route or other; the rest go more or less straight. A third of the attempts see the way
 // instead: they dig the level's own strokes, but in any order, with waver and at any pace, as a
 // player who sees the way and not when to take each part of it.
@@ -50,9 +51,11 @@ class Attempt {
   std::vector<Vec2> Route(Vec2 from, Vec2 to, const IsOpen& isOpen);
   std::vector<Vec2> Wavering(const std::vector<Vec2>& path);
 
+  enum class Pace { kHasty, kPatient, kWatchful };
+
   std::minstd_rand random_;
   std::vector<int> order_;
-  bool patient_;
+  Pace pace_;
   bool seesTheWay_;
 };
 

@@ -46,6 +46,22 @@ bool IsOpenForABall(Vec2 point) {
   return Game().engine().physics().OverlapCircle(point, kBallRadius, kSolid).empty();
 }
 
+// On a tall level the view follows the balls down at first; a player digs once it is still.
+void WaitForTheView(ScriptedPlayer& player) {
+  constexpr double kStillFor = 0.25;  // seconds
+  constexpr double kLongestLook = 10.0;
+  Vec3 last = CameraScript::instance->object().position();
+  double stillSince = player.clock.Elapsed();
+  player.WaitUntil(
+      [&] {
+        const Vec3 now = CameraScript::instance->object().position();
+        if (glm::distance(now, last) > 1e-4f) stillSince = player.clock.Elapsed();
+        last = now;
+        return player.clock.Elapsed() - stillSince >= kStillFor;
+      },
+      kLongestLook);
+}
+
 LevelTrial::Strokes Shaken(LevelTrial::Strokes strokes, std::minstd_rand& random) {
   // By hand, because the standard distributions differ between libraries.
   const auto fraction = [&] { return static_cast<float>(random() % 10'001) / 10'000.0f; };
@@ -77,6 +93,7 @@ void LevelTrial::Start() {
 
 std::optional<double> LevelTrial::Play(const Strokes& strokes, Hand hand) {
   Start();
+  if (hand.waitsForTheView) WaitForTheView(player_);
   const double start = player_.clock.Elapsed();
   for (const LevelSource::Stroke& stroke : strokes) {
     player_.Wait(stroke.wait);
@@ -124,7 +141,10 @@ bool LevelTrial::NeedsThought() {
 std::optional<std::string_view> LevelTrial::SweepThatSolvesIt() {
   if (IsInFirstStage()) return std::nullopt;
   for (const CarelessPlay::Sweep& sweep : CarelessPlay::Sweeps(level_.record)) {
-    if (Play(sweep.strokes, {.speed = sweep.speed, .digsOnlyWhatItSees = true})) return sweep.name;
+    if (Play(sweep.strokes,
+             {.speed = sweep.speed, .digsOnlyWhatItSees = true, .waitsForTheView = true})) {
+      return sweep.name;
+    }
   }
   return std::nullopt;
 }
@@ -142,9 +162,12 @@ LevelTrial::CarelessSolves LevelTrial::CountCarelessSolves(int attempts) {
 
 bool LevelTrial::PlayCareless(CarelessPlay::Attempt& attempt) {
   if (attempt.seesTheWay()) {
-    return Play(attempt.TheWaySeen(level_.strokes), {.digsOnlyWhatItSees = true}).has_value();
+    return Play(attempt.TheWaySeen(level_.strokes),
+                {.digsOnlyWhatItSees = true, .waitsForTheView = true})
+        .has_value();
   }
   Start();
+  WaitForTheView(player_);
   const std::vector<Handle<BallScript>> balls = Game().ballList;
   int strokes = 0;
   for (const int index : attempt.Order(static_cast<int>(balls.size()))) {

@@ -12,6 +12,7 @@
 struct Hand {
   float speed = ScriptedPlayer::kDigSpeed;  // world units/s
   bool digsOnlyWhatItSees = false;          // or a stroke off the screen is an error
+  bool waitsForTheView = false;  // to stop scrolling before the first stroke, as a player does
 };
 
 // Plays one level in the ways that tell whether it is fit to ship. Each try starts it afresh.

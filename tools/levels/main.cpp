@@ -8,8 +8,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <sstream>
 
 #include "core/GameManager.h"
@@ -129,6 +131,56 @@ Verdict TryCarelessly(ScriptedPlayer& player, const LevelSource& level, int atte
                               level.file.stem().string(), level.record.difficulty,
                               solves.aimed + solves.seen, attempts, solves.aimed,
                               attempts - solves.seenAttempts, solves.seen, solves.seenAttempts)};
+}
+
+// The level's own strokes in every order, each at a hasty, a patient and a watchful pace, and with
+// the waits of its solution in their places: which of them solve it. Past five strokes, only the
+// first orders are tried.
+Verdict TryEveryOrder(ScriptedPlayer& player, const LevelSource& level) {
+  constexpr float kFirstWait = 0.5f;  // seconds, once the view is still
+  constexpr float kPaces[] = {0.2f, 1.5f, 5.0f};
+  constexpr int kMostOrders = 120;
+  std::vector<LevelSource::Stroke> digs;  // each with all the waiting before it
+  float waited = 0;
+  for (const LevelSource::Stroke& stroke : level.strokes) {
+    waited += stroke.wait;
+    if (stroke.dig.empty()) continue;
+    digs.push_back({.wait = waited, .dig = stroke.dig});
+    waited = 0;
+  }
+  std::vector<std::size_t> order(digs.size());
+  std::iota(order.begin(), order.end(), 0);
+  LevelTrial trial(player, level);
+  std::string table;
+  int plays = 0;
+  int solves = 0;
+  int orders = 0;
+  const auto play = [&](const std::function<float(std::size_t)>& waitBefore, bool waitsForTheView) {
+    std::vector<LevelSource::Stroke> strokes;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      strokes.push_back({.wait = waitBefore(i), .dig = digs[order[i]].dig});
+    }
+    const bool solved =
+        trial.Play(strokes, {.digsOnlyWhatItSees = true, .waitsForTheView = waitsForTheView})
+            .has_value();
+    table += solved ? '+' : '.';
+    solves += solved;
+    ++plays;
+  };
+  do {
+    table += ' ';
+    for (const std::size_t index : order) table += fmt::format("{}", index + 1);
+    table += ' ';
+    for (const float pace : kPaces) {
+      play([&](std::size_t i) { return i == 0 ? kFirstWait : pace; }, true);
+    }
+    table += '/';
+    play([&](std::size_t i) { return digs[i].wait; }, false);
+  } while (++orders < kMostOrders && std::ranges::next_permutation(order).found);
+  return {.line = fmt::format("{}: {} of {} plays solve it; each order at {}, {} and {} s between "
+                              "strokes / with its solution's waits:{}",
+                              level.file.stem().string(), solves, plays, kPaces[0], kPaces[1],
+                              kPaces[2], table)};
 }
 
 // Per stage, in the order of the track: how often careless attempts succeed.
@@ -256,6 +308,7 @@ struct Request {
   int frames = 0;
   int columns = 7;
   std::optional<int> careless;  // attempts per level, for the careless command
+  bool orders = false;
   int jobs = 1;
 };
 
@@ -313,6 +366,10 @@ bool Run(const Request& request) {
     PrintCarelessSummary(levels, verdicts, attempts);
     return true;
   }
+  if (request.orders) {
+    JudgeAll(levels, def, TryEveryOrder, request.jobs, folder.path());
+    return true;
+  }
   if (!def.canDraw && request.hints.empty()) {
     const std::vector<Verdict> verdicts = JudgeAll(levels, def, Check, request.jobs, folder.path());
     return std::ranges::all_of(verdicts, &Verdict::ok);
@@ -350,6 +407,9 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(1, 1000));
   jobs(careless);
+  CLI::App* orders =
+      command("orders", "Play each level's own strokes in every order, at three paces");
+  jobs(orders);
   CLI::App* record = command("record", "Record the hint of each level whose hint is out of date");
   record->add_option("--hints", request.hints, "The folder of hints")->required();
   record->add_option("--inputs", request.inputs, "Further files that the hints depend on");
@@ -372,6 +432,7 @@ int main(int argc, char** argv) {
   sheet->add_option("--columns", request.columns)->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   if (careless->parsed()) request.careless = attempts;
+  request.orders = orders->parsed();
 
   try {
     return Run(request) ? 0 : 1;
