@@ -11,6 +11,7 @@ class CameraScript : public Component, public Singleton<CameraScript> {
   Camera& camera() const { return *camera_; }
   Vec3 startPos() const { return startPos_; }  // where it rests
   float targetY() const { return targetY_; }
+  bool scrolls() const { return scrollOn_; }  // on a tall level
 
   // In Edit mode, where the designer moves the camera, only a new window shape does anything.
   void UpdateCameraAspect(bool force);

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Layers.h"
 #include "elements/ball/BallScript.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "ui/PopupView.h"
@@ -46,16 +47,24 @@ bool IsOpenForABall(Vec2 point) {
   return Game().engine().physics().OverlapCircle(point, kBallRadius, kSolid).empty();
 }
 
-// On a tall level the view follows the balls down at first; a player digs once it is still.
+// A player digs once the view is still; on a tall level, where it follows the balls down at first,
+// once they have come to rest and the view has caught up with them.
 void WaitForTheView(ScriptedPlayer& player) {
   constexpr double kStillFor = 0.25;  // seconds
   constexpr double kLongestLook = 10.0;
+  constexpr float kAtRest = 0.5f;  // world units/s
+  const auto ballsAtRest = [] {
+    return !CameraScript::instance->scrolls() ||
+           std::ranges::all_of(Game().ballList, [](const Handle<BallScript>& ball) {
+             return IsBallDestroyed(ball) || ball->body().speed() < kAtRest;
+           });
+  };
   Vec3 last = CameraScript::instance->object().position();
   double stillSince = player.clock.Elapsed();
   player.WaitUntil(
       [&] {
         const Vec3 now = CameraScript::instance->object().position();
-        if (glm::distance(now, last) > 1e-4f) stillSince = player.clock.Elapsed();
+        if (glm::distance(now, last) > 1e-4f || !ballsAtRest()) stillSince = player.clock.Elapsed();
         last = now;
         return player.clock.Elapsed() - stillSince >= kStillFor;
       },
