@@ -150,7 +150,10 @@ bool LevelTrial::NeedsThought() {
 std::optional<std::string_view> LevelTrial::SweepThatSolvesIt() {
   if (IsInFirstStage()) return std::nullopt;
   for (const CarelessPlay::Sweep& sweep : CarelessPlay::Sweeps(level_.record)) {
-    if (Play(sweep.strokes, {.speed = sweep.speed, .digsOnlyWhatItSees = true})) return sweep.name;
+    if (Play(sweep.strokes,
+             {.speed = sweep.speed, .digsOnlyWhatItSees = true, .waitsForTheView = true})) {
+      return sweep.name;
+    }
   }
   return std::nullopt;
 }
