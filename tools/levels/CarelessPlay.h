@@ -29,10 +29,10 @@ using IsOpen = std::function<bool(Vec2)>;
 
 // One careless attempt: the balls in some order, each dug towards its cup with some waver, at one
 // of three paces: hardly a pause between strokes, a short pause, or a long look at what the last
-// stroke set going. Most strokes steer round whatever solid thing is in the way,
-// by some route or other; the rest go more or less straight. A third of the attempts see the way
-// instead: they dig the level's own strokes, but in any order, with waver and at any pace, as a
-// player who sees the way and not when to take each part of it.
+// stroke set going. Most strokes steer round whatever solid thing is in the way, by some route or
+// other; the rest go more or less straight. A third of the attempts see the way instead: they dig
+// the level's own strokes, but in any order, with waver and at any pace, as a player who sees the
+// way and not when to take each part of it.
 class Attempt {
  public:
   Attempt(int level_id, int number);
