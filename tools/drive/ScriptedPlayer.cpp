@@ -61,18 +61,19 @@ void ScriptedPlayer::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     clock.Advance(std::chrono::duration<double>(kFrameTime));
     app_->RunFrame();
+    ++framesRun_;
     frameEnded.Raise();
   }
 }
 
-void ScriptedPlayer::Wait(double seconds) {
-  RunFrames(static_cast<int>(std::lround(seconds / kFrameTime)));
-}
+std::int64_t ScriptedPlayer::FramesIn(double seconds) { return std::llround(seconds / kFrameTime); }
+
+void ScriptedPlayer::Wait(double seconds) { RunFrames(static_cast<int>(FramesIn(seconds))); }
 
 bool ScriptedPlayer::WaitUntil(const std::function<bool()>& condition, double patience) {
-  const double limit = clock.Elapsed() + patience;
+  const std::int64_t limit = framesRun_ + FramesIn(patience);
   while (!condition()) {
-    if (clock.Elapsed() >= limit) return false;
+    if (framesRun_ >= limit) return false;
     RunFrames();
   }
   return true;
@@ -147,9 +148,9 @@ bool ScriptedPlayer::FollowHint() {
 }
 
 bool ScriptedPlayer::TraceWholeHint() {
-  const double limit = clock.Elapsed() + kLongestHint;
+  const std::int64_t limit = framesRun_ + FramesIn(kLongestHint);
   while (Game().isPlayingSolution && UIManager::state == GameState::gameView) {
-    if (clock.Elapsed() > limit) return false;
+    if (framesRun_ > limit) return false;
     Game().isShowingSolution ? Trace() : RunFrames();
   }
   return WaitForSolve(1.0);

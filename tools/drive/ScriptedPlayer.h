@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +49,13 @@ class ScriptedPlayer {
   void Relaunch();
 
   void RunFrames(int count = 1);
+  // Time is counted in whole frames, so that a wait of the same length always takes as many of them
+  // however long the player has run: differences of the clock's seconds round one way or the other.
+  static std::int64_t FramesIn(double seconds);
+  std::int64_t framesRun() const { return framesRun_; }
+  double SecondsSince(std::int64_t frame) const {
+    return static_cast<double>(framesRun_ - frame) * kFrameTime;
+  }
   void Wait(double seconds);
   bool WaitUntil(const std::function<bool()>& condition, double patience = 30.0);
   void Settle();  // until no request is in flight, and a sign-in's progress is in
@@ -82,6 +90,7 @@ class ScriptedPlayer {
   Vec2 OnScreen(Vec2 world);
 
   PlayerDef def_;
+  std::int64_t framesRun_ = 0;
   Files::TemporaryFolder temporaryFolder_;
   std::unique_ptr<Window> window_;
   std::optional<App> app_;

@@ -84,9 +84,9 @@ std::vector<Bitmap> Film(ScriptedPlayer& player, const LevelSource& level, int c
   LevelTrial trial(player, level);
   const double interval = trial.PlaySolution().value_or(kUnsolvedLength) / std::max(count - 1, 1);
   std::vector<Bitmap> frames;
-  const double start = player.clock.Elapsed();
+  const std::int64_t start = player.framesRun();
   const Subscription shutter = player.frameEnded.Subscribe([&] {
-    const double time = player.clock.Elapsed() - start;
+    const double time = player.SecondsSince(start);
     if (std::ssize(frames) < count && time >= interval * static_cast<double>(frames.size())) {
       frames.push_back(
           Photograph(player.engine(), fmt::format("{} at {:.1f} s", level.id(), time)));

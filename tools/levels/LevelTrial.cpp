@@ -60,13 +60,13 @@ void WaitForTheView(ScriptedPlayer& player) {
            });
   };
   Vec3 last = CameraScript::instance->object().position();
-  double stillSince = player.clock.Elapsed();
+  std::int64_t stillSince = player.framesRun();
   player.WaitUntil(
       [&] {
         const Vec3 now = CameraScript::instance->object().position();
-        if (glm::distance(now, last) > 1e-4f || !ballsAtRest()) stillSince = player.clock.Elapsed();
+        if (glm::distance(now, last) > 1e-4f || !ballsAtRest()) stillSince = player.framesRun();
         last = now;
-        return player.clock.Elapsed() - stillSince >= kStillFor;
+        return player.framesRun() - stillSince >= ScriptedPlayer::FramesIn(kStillFor);
       },
       kLongestLook);
 }
@@ -103,7 +103,7 @@ void LevelTrial::Start() {
 std::optional<double> LevelTrial::Play(const Strokes& strokes, Hand hand) {
   Start();
   if (hand.waitsForTheView) WaitForTheView(player_);
-  const double start = player_.clock.Elapsed();
+  const std::int64_t start = player_.framesRun();
   for (const LevelSource::Stroke& stroke : strokes) {
     player_.Wait(stroke.wait);
     if (IsOver()) continue;
@@ -117,7 +117,7 @@ std::optional<double> LevelTrial::Play(const Strokes& strokes, Hand hand) {
   }
   player_.WaitUntil(IsOver, kPatience);
   if (UIManager::state != GameState::levelCompletedView) return std::nullopt;
-  return player_.clock.Elapsed() - start;
+  return player_.SecondsSince(start);
 }
 
 int LevelTrial::CountShakySolves() {

@@ -231,11 +231,11 @@ void MeasurePlay() {
     });
     player.Wait(kWarmUp);
     counting = true;
-    const double start = player.clock.Elapsed();
+    const std::int64_t start = player.framesRun();
     const double mainThread = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double allThreads = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
     player.Play(BusyLevel::Strokes());
-    player.Wait(start + kPlayTime - player.clock.Elapsed());
+    player.Wait(kPlayTime - player.SecondsSince(start));
     const auto perFrame = [&](double seconds) {
       return 1e3 * seconds / static_cast<double>(frames.size());
     };

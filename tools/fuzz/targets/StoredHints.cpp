@@ -53,8 +53,8 @@ class StoredHints final : public Harness {
     db.UpdateSolution(hint.level_id, hint.text, "2024-06-01 00:00:00", 1);
     player_.StartLevel(hint.level_id);
     Game().HintButtonTapped(true);
-    const double end = player_.clock.Elapsed() + kPlayTime;
-    for (int traces = 0; Game().isPlayingSolution && player_.clock.Elapsed() < end;) {
+    const std::int64_t end = player_.framesRun() + ScriptedPlayer::FramesIn(kPlayTime);
+    for (int traces = 0; Game().isPlayingSolution && player_.framesRun() < end;) {
       if (Game().isShowingSolution && traces++ < kMostTraces) {
         try {
           player_.Trace();
