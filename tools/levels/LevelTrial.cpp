@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "core/CameraScript.h"
 #include "core/GameManager.h"
 #include "core/Layers.h"
@@ -25,6 +27,9 @@ constexpr int kTeachingLevels = 3;
 // How far below each ball and above its cup a straight stroke may start and end, in world units. A
 // ball's radius is 2.
 constexpr float kClearances[] = {0.0f, 2.0f, 3.0f, 4.0f};
+// Seconds after the view is still. A sweep begun a moment later meets the level's moving parts
+// elsewhere, so a level must not lose to it only because they are in the way at first.
+constexpr float kSweepStarts[] = {0.0f, 0.35f, 0.7f};
 
 bool IsOver() { return UIManager::state != GameState::gameView; }
 
@@ -147,12 +152,16 @@ bool LevelTrial::NeedsThought() {
   return true;
 }
 
-std::optional<std::string_view> LevelTrial::SweepThatSolvesIt() {
+std::optional<std::string> LevelTrial::SweepThatSolvesIt() {
   if (IsInFirstStage()) return std::nullopt;
-  for (const CarelessPlay::Sweep& sweep : CarelessPlay::Sweeps(level_.record)) {
-    if (Play(sweep.strokes,
-             {.speed = sweep.speed, .digsOnlyWhatItSees = true, .waitsForTheView = true})) {
-      return sweep.name;
+  for (const float lookFirst : kSweepStarts) {
+    for (CarelessPlay::Sweep& sweep : CarelessPlay::Sweeps(level_.record)) {
+      sweep.strokes.front().wait += lookFirst;
+      if (Play(sweep.strokes,
+               {.speed = sweep.speed, .digsOnlyWhatItSees = true, .waitsForTheView = true})) {
+        return lookFirst > 0 ? fmt::format("{}, begun {} s later", sweep.name, lookFirst)
+                             : std::string(sweep.name);
+      }
     }
   }
   return std::nullopt;

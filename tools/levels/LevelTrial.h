@@ -43,9 +43,9 @@ class LevelTrial {
   // just above its cup, at a few distances. The first levels are excused.
   bool NeedsThought();
 
-  // The first sweep that digs the whole field away and solves the level, if one does. The first
-  // stage is excused.
-  std::optional<std::string_view> SweepThatSolvesIt();
+  // The first sweep that digs the whole field away and solves the level, if one does, each begun
+  // once the view is still and again a moment later. The first stage is excused.
+  std::optional<std::string> SweepThatSolvesIt();
 
   struct CarelessSolves {
     int aimed = 0;  // of the attempts that aim at the cups

@@ -115,7 +115,7 @@ Verdict Check(ScriptedPlayer& player, const LevelSource& level) {
   }
   if (!trial.WaitsForThePlayer()) faults += " solves or loses itself;";
   if (!trial.NeedsThought()) faults += " straight strokes solve it;";
-  if (const std::optional<std::string_view> sweep = trial.SweepThatSolvesIt()) {
+  if (const std::optional<std::string> sweep = trial.SweepThatSolvesIt()) {
     faults += fmt::format(" a sweep solves it ({});", *sweep);
   }
   return {.ok = faults.empty(),
