@@ -18,6 +18,7 @@
 #include "elements/ball/BallScript.h"
 #include "levels/ContactSheet.h"
 #include "pack/Packer.h"
+#include "pack/SourceFile.h"
 #include "services/Cohort.h"
 #include "util/Log.h"
 
@@ -27,7 +28,29 @@ namespace fs = std::filesystem;
 
 constexpr glm::ivec2 kThumbnailSize{270, 480};
 
-std::vector<LevelSource> ReadLevels(const std::vector<fs::path>& paths) {
+// Each stage's place in playing order: the main track's stages as stages.json lists them, then the
+// insane track's.
+std::map<int, int> PlacesOnTheTracks(const fs::path& content) {
+  std::map<int, int> places;
+  ReadSourceFile(content / "stages.json", [&](const nlohmann::json& list) {
+    for (const bool main : {true, false}) {
+      for (const nlohmann::json& stage : list) {
+        if ((stage.value("track", "") == "main") == main) {
+          places.emplace(stage.value("id", 0), static_cast<int>(places.size()));
+        }
+      }
+    }
+  });
+  return places;
+}
+
+// In playing order, so that the figures of a whole track read along it.
+std::vector<LevelSource> ReadLevels(const std::vector<fs::path>& paths, const fs::path& content) {
+  const std::map<int, int> places = PlacesOnTheTracks(content);
+  const auto placeOf = [&](int stage) {
+    const auto place = places.find(stage);
+    return place != places.end() ? place->second : static_cast<int>(places.size()) + stage;
+  };
   std::vector<LevelSource> levels;
   for (const fs::path& path : paths) {
     if (!fs::is_directory(path)) {
@@ -38,9 +61,9 @@ std::vector<LevelSource> ReadLevels(const std::vector<fs::path>& paths) {
       if (level.place) levels.push_back(std::move(level));
     }
   }
-  std::ranges::stable_sort(levels, {}, [](const LevelSource& level) {
+  std::ranges::stable_sort(levels, {}, [&](const LevelSource& level) {
     const LevelSource::Place place = level.place.value_or(LevelSource::Place{});
-    return std::pair(place.stage, place.order);
+    return std::pair(placeOf(place.stage), place.order);
   });
   return levels;
 }
@@ -343,7 +366,7 @@ std::vector<LevelSource> LevelsToRecord(std::vector<LevelSource> levels, const R
 }
 
 bool Run(const Request& request) {
-  std::vector<LevelSource> levels = ReadLevels(request.paths);
+  std::vector<LevelSource> levels = ReadLevels(request.paths, request.content);
   const bool recording = request.picture.empty() && !request.hints.empty();
   if (recording) {
     levels = LevelsToRecord(std::move(levels), request);
